@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/graphics/bitmap.h"
+
+namespace Engine {
+
+struct FramePlan;
+class Texture;
+
+/// What a frame cost, shadows and interface included.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+class IGraphicsDevice {
+public:
+    virtual ~IGraphicsDevice() = default;
+
+    /// Without a window, the screen is drawn only when it is captured.
+    virtual bool hasWindow() const = 0;
+    /// Draws the plan's render textures and, with a window, shows its screen.
+    virtual DrawStats Show(const FramePlan& plan) = 0;
+    /// Draws the plan's screen into `picture`.
+    virtual DrawStats Capture(const FramePlan& plan, Bitmap& picture) = 0;
+    /// What was last drawn into a render texture.
+    virtual Bitmap Read(const Texture& target) = 0;
+};
+
+} // namespace Engine
