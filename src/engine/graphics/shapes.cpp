@@ -67,7 +67,7 @@ void AddCap(Geometry& geometry, std::span<const Vector2> outline, Vector3 normal
     std::vector<uint32_t> left(outline.size());
     std::iota(left.begin(), left.end(), 0);
     const auto first = uint32_t(geometry.vertices.size());
-    for (const Vector2 point : outline) geometry.vertices.push_back({place(point), normal, point + 0.5f});
+    for (const Vector2& point : outline) geometry.vertices.push_back({place(point), normal, point + 0.5f});
 
     for (size_t i = 0, misses = 0; left.size() >= 3 && misses < left.size(); ++i, ++misses) {
         const size_t count = left.size();
