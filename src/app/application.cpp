@@ -1,0 +1,57 @@
+#include "app/application.h"
+
+#include <random>
+
+#include "app/asset_folder.h"
+#include "app/frame_pacer.h"
+#include "behaviours/register.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "game/register.h"
+#include "platform/user_folder.h"
+#include "prototype/register.h"
+#include "services/register.h"
+#include "toolkit/register.h"
+
+namespace App {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float HeadlessFrameSeconds = 1.0f / 60;
+
+Runtime::Options RuntimeOptions(const Options& options) {
+    return {.contentFolders = {options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder},
+            .dataFolder = options.dataFolder.empty() ? Platform::UserDataFolder() : options.dataFolder,
+            .seed = options.seed ? *options.seed : std::random_device()()};
+}
+
+} // namespace
+
+void RegisterAll(Registry& registry) {
+    Quillmoor::RegisterToolkit(registry);
+    Quillmoor::RegisterBehaviours(registry);
+    Quillmoor::Prototype::RegisterPrototype(registry);
+    Velmora::RegisterServices(registry);
+    VavuroVero::RegisterGame(registry);
+}
+
+Application::Application(Options options) : _options(std::move(options)), _runtime(RuntimeOptions(_options)) {
+    RegisterAll(_runtime.registry());
+}
+
+void Application::Start() {
+    Log::Info("The seed is {}.", _runtime.options().seed);
+    _runtime.Start(_options.scene);
+}
+
+int Application::Run() {
+    FramePacer pacer;
+    while (!_runtime.exitCode() && Time::frameCount() != _options.frames) {
+        _runtime.Step(_options.isHeadless ? HeadlessFrameSeconds : pacer.WaitForNextFrame());
+    }
+    return _runtime.exitCode().value_or(0);
+}
+
+} // namespace App

@@ -1,0 +1,7 @@
+#include "behaviours/register.h"
+
+namespace Quillmoor {
+
+void RegisterBehaviours(Engine::Registry&) {}
+
+} // namespace Quillmoor

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+struct Json;
+class SceneObject;
+
+/// Where a content file's values come from, and what their references may reach.
+struct ContentScope {
+    std::string file;
+    /// The file's topmost objects, and the object whose components are being read.
+    std::vector<SceneObject*> roots;
+    SceneObject* owner = nullptr;
+};
+
+/// One JSON value and the place where it stands. Asking for the wrong type fails with that place.
+class Reader {
+public:
+    /// With a scope the value is content, read strictly; without one it is a record, read leniently.
+    explicit Reader(const Json& json, const ContentScope* scope = nullptr) : _json(&json), _scope(scope) {}
+
+    bool isContent() const { return _scope != nullptr; }
+    const ContentScope& scope() const;
+    /// Its name in the object that holds it.
+    const std::string& key() const;
+
+    bool isNull() const;
+    bool isBool() const;
+    bool isNumber() const;
+    bool isText() const;
+    bool isList() const;
+    bool isObject() const;
+
+    bool Bool() const;
+    double Number() const;
+    float Float() const;
+    const std::string& Text() const;
+    /// A record's number is truncated and stops at the type's limits; content must be exact.
+    template <class T>
+    T Integer() const {
+        constexpr auto Max = std::min<std::uint64_t>(std::numeric_limits<T>::max(), INT64_MAX);
+        return static_cast<T>(IntegerWithin(std::numeric_limits<T>::min(), static_cast<std::int64_t>(Max)));
+    }
+
+    std::vector<Reader> Elements() const;
+    /// Fails unless the list has that many elements.
+    std::vector<Reader> Elements(size_t count) const;
+    std::vector<Reader> Members() const;
+    std::optional<Reader> Find(std::string_view key) const;
+    /// Fails when the member is missing.
+    Reader Require(std::string_view key) const;
+    /// In content, fails on any other member.
+    void AllowOnly(std::initializer_list<std::string_view> keys) const;
+    /// Reads this member's key as if it were a value, for maps written as objects. `storage` holds it meanwhile.
+    Reader KeyAsValue(Json& storage) const;
+
+    /// Throws ContentError for content and std::runtime_error for a record.
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+private:
+    Reader Child(const Json& child, std::string_view step) const;
+    std::int64_t IntegerWithin(std::int64_t min, std::int64_t max) const;
+
+    const Json* _json;
+    const ContentScope* _scope;
+    std::string _place;
+};
+
+} // namespace Engine

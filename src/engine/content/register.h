@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Registry;
+
+void RegisterContent(Registry& registry);
+
+} // namespace Engine

@@ -1,0 +1,12 @@
+#include "engine/register.h"
+
+#include "engine/content/register.h"
+
+namespace Engine {
+
+void RegisterEngine(Registry& registry) {
+    // In the order in which the modules build on each other.
+    RegisterContent(registry);
+}
+
+} // namespace Engine

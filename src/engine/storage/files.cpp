@@ -1,0 +1,99 @@
+#include "engine/storage/files.h"
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "engine/core/runtime.h"
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view verb, const std::string& path, int code = errno) {
+    throw std::system_error(code, std::generic_category(), fmt::format("Cannot {} {}", verb, path));
+}
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen()) ::close(_number);
+    }
+
+    bool isOpen() const { return _number >= 0; }
+    int number() const { return _number; }
+
+private:
+    int _number;
+};
+
+/// Gives the error number, or 0.
+int WriteAndSync(const std::string& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen()) return errno;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return errno;
+        if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return ::fsync(file.number()) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+std::string InDataFolder(std::string_view name) { return fs::path(Runtime::Current().options().dataFolder) / name; }
+
+bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+std::optional<std::string> Read(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.isOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        Fail("read", path);
+    }
+    std::string bytes;
+    std::array<char, 1 << 14> block;
+    while (const ssize_t count = ::read(file.number(), block.data(), block.size())) {
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) bytes.append(block.data(), static_cast<size_t>(count));
+    }
+    return bytes;
+}
+
+void Replace(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".tmp";
+    int error = WriteAndSync(temporary, bytes);
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        Fail("write", path, error);
+    }
+}
+
+std::string SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+    if (::rename(path.c_str(), aside.c_str()) != 0) Fail("set aside", path);
+    return aside;
+}
+
+void Delete(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
+}
+
+void RequireFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) Fail("create the folder", path, error.value());
+    if (!Descriptor(path, O_RDONLY | O_DIRECTORY).isOpen()) Fail("read the folder", path);
+}
+
+} // namespace Engine::Files

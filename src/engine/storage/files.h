@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files. Every failure throws std::system_error, with a message that names the file.
+namespace Engine::Files {
+
+/// A path in the running engine's persistent data folder.
+std::string InDataFolder(std::string_view name);
+
+bool Exists(const std::string& path);
+/// Nothing when the file does not exist.
+std::optional<std::string> Read(const std::string& path);
+/// Writes beside the file, syncs and renames: a kill or a full disk leaves the old bytes or the new, never a mix.
+void Replace(const std::string& path, std::string_view bytes);
+/// Renames a file that could not be read to a free name beside it, "<path>.damaged" at first, and returns that name.
+std::string SetAside(const std::string& path);
+/// A missing file is no error.
+void Delete(const std::string& path);
+/// Creates the folder if need be, and checks that it can be read.
+void RequireFolder(const std::string& path);
+
+} // namespace Engine::Files

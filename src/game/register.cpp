@@ -1,0 +1,7 @@
+#include "game/register.h"
+
+namespace VavuroVero {
+
+void RegisterGame(Engine::Registry&) {}
+
+} // namespace VavuroVero

@@ -1,0 +1,7 @@
+#include "prototype/register.h"
+
+namespace Quillmoor::Prototype {
+
+void RegisterPrototype(Engine::Registry&) {}
+
+} // namespace Quillmoor::Prototype

@@ -1,0 +1,7 @@
+#include "services/register.h"
+
+namespace Velmora {
+
+void RegisterServices(Engine::Registry&) {}
+
+} // namespace Velmora

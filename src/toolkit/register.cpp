@@ -1,0 +1,7 @@
+#include "toolkit/register.h"
+
+namespace Quillmoor {
+
+void RegisterToolkit(Engine::Registry&) {}
+
+} // namespace Quillmoor
