@@ -42,6 +42,9 @@ Application::Application(Options options) : _options(std::move(options)), _runti
 }
 
 void Application::Start() {
+    if (_options.input) {
+        _runtime.Provide<IInputDevice>(std::make_shared<ScriptedInput>(*_options.input, Device<IInputDevice>()));
+    }
     Log::Info("The seed is {}.", _runtime.options().seed);
     _runtime.Start(_options.scene);
 }

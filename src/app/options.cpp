@@ -46,7 +46,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
     parser.add_flag("--headless", options.isHeadless, "No window or sound; frames last 1/60 s and run flat out");
     add("--frames", "N", "Quit after frame N",
         [&](const std::string& text) { options.frames = ParseNumber("--frames", text, 0, INT32_MAX); });
-    parser.add_option("--input", options.inputFile, "Scripted input")->type_name("FILE");
+    add("--input", "FILE", "Scripted input", [&](const std::string& file) { options.input = InputScript::Load(file); });
     parser.add_option("--screenshot", options.screenshotFile, "Write the last frame as a PNG")->type_name("FILE");
     parser.add_flag("--verbose", options.isVerbose, "Also print information lines");
 
@@ -56,6 +56,9 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
         return parser.exit(help);
     } catch (const CLI::ParseError& error) {
         Log::Error("{} (see --help)", error.what());
+        return ExitBadUsage;
+    } catch (const InputScriptError& error) {
+        Log::Error(error.what());
         return ExitBadUsage;
     }
     return options;

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/input/input_script.h"
 #include "engine/math/vector.h"
 
 namespace App {
@@ -20,7 +21,7 @@ struct Options {
     std::optional<Engine::Vector2Int> size;
     std::optional<std::uint64_t> seed;
     std::optional<int> frames;
-    std::string inputFile;
+    std::optional<Engine::InputScript> input;
     std::string screenshotFile;
     bool isHeadless = false;
     bool isVerbose = false;

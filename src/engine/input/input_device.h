@@ -21,6 +21,8 @@ struct InputEvent {
     Key key = Key::None;
     /// Typed characters, in UTF-8.
     std::string text;
+
+    bool isPointer() const { return type <= Type::PointerCancel; }
 };
 
 /// Where touches and keys come from.

@@ -95,7 +95,7 @@ std::string InputScript::ToText() const {
     for (const auto& [frame, event] : _entries) {
         const auto verb = std::ranges::find(PointerVerbs, event.type, &PointerVerb::type);
         if (event.type == InputEvent::Type::KeyDown) {
-            text += fmt::format("{} key {}\n", frame, KeyName(event.key));
+            text += fmt::format("{} key {}\n", frame, EnumName(event.key));
         } else if (verb != std::end(PointerVerbs) && event.pointerId == 0) {
             text += fmt::format("{} {} {} {}\n", frame, verb->word, event.position.x, event.position.y);
         }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/enum_names.h"
+
 namespace Engine {
 
 /// Letters, digits and function keys each run in order, so that `Key(int(Key::A) + n)` is the nth letter.
@@ -19,9 +21,13 @@ enum class Key : std::uint8_t {
 
 inline constexpr int KeyCount = static_cast<int>(Key::Alt) + 1;
 
-/// "A", "7", "F3", "Space": the names that content and input scripts use.
-std::string_view KeyName(Key key);
-/// The key of that name, in any case.
+template <>
+struct EnumRange<Key> {
+    static constexpr int min = 0;
+    static constexpr int max = KeyCount - 1;
+};
+
+/// The key of that name, in any case; a digit may also stand alone.
 std::optional<Key> ParseKey(std::string_view name);
 
 } // namespace Engine
