@@ -1,0 +1,38 @@
+#include "harness.h"
+
+#include <atomic>
+#include <cstdlib>
+
+namespace {
+
+std::atomic<std::size_t> allocations;
+
+} // namespace
+
+// Kept out of line so that the compiler does not pair `new` with `free`, or `malloc` with `delete`.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace Bench {
+
+EmptyWorld::EmptyWorld() : _runtime({.contentFolders = {Testing::InProject("assets")}, .dataFolder = _data.path()}) {
+    _runtime.Start();
+}
+
+std::size_t AllocationCount() { return allocations; }
+
+void MeasureFrames(benchmark::State& state, Engine::Runtime& runtime) {
+    for (int frame = 0; frame < 10; ++frame) runtime.Step(FrameSeconds);
+    const std::size_t before = AllocationCount();
+    for (auto _ : state) runtime.Step(FrameSeconds);
+    const auto made = static_cast<double>(AllocationCount() - before);
+    state.counters["allocations"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
+}
+
+} // namespace Bench

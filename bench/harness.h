@@ -1,0 +1,29 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/runtime.h"
+#include "support/folders.h"
+
+namespace Bench {
+
+inline constexpr float FrameSeconds = 1.0f / 60;
+
+/// A started, headless engine on the shipped content, with an empty scene.
+class EmptyWorld {
+public:
+    EmptyWorld();
+    Engine::Runtime& runtime() { return _runtime; }
+
+private:
+    Testing::TemporaryFolder _data;
+    Engine::Runtime _runtime;
+};
+
+/// Calls of operator new in this process so far.
+std::size_t AllocationCount();
+
+/// Warms up, then runs one frame for each iteration and reports the allocations per frame.
+void MeasureFrames(benchmark::State& state, Engine::Runtime& runtime);
+
+} // namespace Bench

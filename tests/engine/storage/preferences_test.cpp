@@ -1,0 +1,51 @@
+#include "engine/storage/preferences.h"
+
+#include <filesystem>
+
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using PreferencesTest = Testing::EngineTest;
+
+TEST_F(PreferencesTest, AreOnDiskByTheEndOfTheFrameAndOutliveTheEngine) {
+    Preferences::SetInt("count", 3);
+    Preferences::SetString("record", "{\"a\":1}");
+    RunFrames(1);
+    EXPECT_TRUE(Files::Exists(dataFolder / "preferences.json"));
+    Preferences::Delete("count");
+    Launch();
+    EXPECT_FALSE(Preferences::Has("count"));
+    EXPECT_EQ(Preferences::GetString("record"), "{\"a\":1}");
+    EXPECT_EQ(Preferences::GetInt("record", -1), -1);
+}
+
+TEST_F(PreferencesTest, ADamagedFileGivesAWarningAndIsSetAsideNotOverwritten) {
+    for (const std::string aside : {"preferences.json.damaged", "preferences.json.damaged2"}) {
+        dataFolder.Write("preferences.json", "{\"count\": 3, " + aside);
+        Launch();
+        EXPECT_EQ(Preferences::GetInt("count", 7), 7);
+        EXPECT_EQ(TakeLog(Log::Level::Warning).size(), 1u);
+        Preferences::SetInt("count", 1);
+        EXPECT_TRUE(Preferences::Save());
+        EXPECT_EQ(Files::Read(dataFolder / aside), "{\"count\": 3, " + aside);
+    }
+}
+
+TEST_F(PreferencesTest, AFullDiskKeepsTheLastGoodFileAndIsLoggedOnce) {
+    Preferences::SetInt("count", 1);
+    RunFrames(1);
+    std::filesystem::create_symlink("/dev/full", dataFolder / "preferences.json.tmp");
+    Preferences::SetInt("count", 2);
+    RunFrames(5);
+    EXPECT_EQ(TakeLog(Log::Level::Error).size(), 1u);
+    EXPECT_EQ(Files::Read(dataFolder / "preferences.json"), "{\"count\":1}");
+
+    Launch();
+    EXPECT_EQ(Preferences::GetInt("count"), 2);
+}
+
+} // namespace
+} // namespace Engine
