@@ -4,9 +4,11 @@
 
 #include "app/asset_folder.h"
 #include "app/frame_pacer.h"
+#include "app/screen_devices.h"
 #include "behaviours/register.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/graphics/graphics.h"
 #include "game/register.h"
 #include "platform/user_folder.h"
 #include "prototype/register.h"
@@ -39,6 +41,7 @@ void RegisterAll(Registry& registry) {
 
 Application::Application(Options options) : _options(std::move(options)), _runtime(RuntimeOptions(_options)) {
     RegisterAll(_runtime.registry());
+    ProvideScreenDevices(_runtime, _options);
 }
 
 void Application::Start() {
@@ -54,7 +57,10 @@ int Application::Run() {
     while (!_runtime.exitCode() && Time::frameCount() != _options.frames) {
         _runtime.Step(_options.isHeadless ? HeadlessFrameSeconds : pacer.WaitForNextFrame());
     }
-    return _runtime.exitCode().value_or(0);
+    const int exitCode = _runtime.exitCode().value_or(0);
+    if (exitCode == 0 && !_options.screenshotFile.empty())
+        Shared<Graphics>().Capture().WritePng(_options.screenshotFile);
+    return exitCode;
 }
 
 } // namespace App

@@ -1,13 +1,17 @@
 #include "engine/register.h"
 
 #include "engine/content/register.h"
+#include "engine/graphics/register.h"
 #include "engine/input/register.h"
+#include "engine/particles/register.h"
 
 namespace Engine {
 
 void RegisterEngine(Registry& registry) {
     // In the order in which the modules build on each other.
     RegisterContent(registry);
+    RegisterGraphics(registry);
+    RegisterParticles(registry);
     RegisterInput(registry);
 }
 

@@ -9,6 +9,8 @@
 namespace Engine {
 
 void Project::Describe(Fields<Project>& fields) {
+    fields.Add("identifier", &Project::identifier);
+    fields.Add("version", &Project::version);
     fields.Add("layers", &Project::layers);
     fields.Add("scenes", &Project::scenes);
 }

@@ -14,6 +14,9 @@ public:
     /// Throws ContentError when the content folder has none.
     static const Project& Current();
 
+    /// The package name.
+    std::string identifier;
+    std::string version;
     /// Layer names by number.
     std::vector<std::string> layers;
     /// Scene names by build index.

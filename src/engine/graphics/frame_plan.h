@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/blending.h"
 #include "engine/graphics/canvas_batch.h"
 #include "engine/graphics/geometry.h"
 
 namespace Engine {
-
-enum class Blending { Opaque, Transparent, Additive };
 
 /// Everything about a surface that one draw call cannot vary.
 struct Look {

@@ -159,7 +159,7 @@ Geometry SharpBox(Vector3 half) {
 
 Geometry Box(Vector3 size, float round, Detail detail) {
     const Vector3 half = size / 2.0f, radii = glm::min(Vector3(round), half), core = half - radii;
-    if (round <= 2.5f * detail.tolerance) return SharpBox(half - radii * 0.42f);
+    if (round <= 2.5f * detail.tolerance) return SharpBox(detail.isInside ? half - radii * 0.42f : half);
 
     // A ball cut into eighths, each moved out to its corner.
     const auto stepsFor = [&](float radius) { return Steps(radius, Pi / 2, detail); };
@@ -279,6 +279,16 @@ Geometry Torus(float radius, float tubeRadius, float arc, Detail detail) {
     AddBend(profile, {radius, 0}, tubeRadius, 0, 2 * Pi, detail);
     profile.back() = profile.front();
     return Turn(profile, arc, detail);
+}
+
+Geometry Rod(std::span<const Vector3> points, float radius, Detail detail) {
+    Geometry geometry;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Vector3 along = points[i] - points[i - 1];
+        const Matrix4 pose = Math::Compose(points[i] - along / 2.0f, Math::FromToRotation(Axis::Up, along), Vector3(1));
+        geometry.Append(Capsule(radius, glm::length(along) + 2 * radius, 360, detail), pose);
+    }
+    return geometry;
 }
 
 } // namespace Engine::Shapes

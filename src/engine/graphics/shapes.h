@@ -7,12 +7,14 @@
 /// The solids that models are composed of, each centred on the origin with y up.
 namespace Engine::Shapes {
 
-/// How finely curves are cut. No facet of a curve sticks out of it.
+/// How finely curves are cut.
 struct Detail {
     /// How far a facet may lie from the true curve, in the shape's units.
     float tolerance = 0.008f;
     /// Facets in a full turn about the shape's axis; 0 leaves it to the tolerance.
     int sides = 0;
+    /// A box whose rounding is too fine to show shrinks, so that its corners stay inside the rounded form.
+    bool isInside = false;
 };
 
 /// Edges are rounded by `round`, but by no more than half of the size on each axis.
@@ -38,5 +40,7 @@ Geometry Capsule(float radius, float height, float arc, Detail detail);
 /// A cone when the radii differ. Its rims are rounded by `round`.
 Geometry Cylinder(float bottomRadius, float topRadius, float height, float round, float arc, Detail detail);
 Geometry Torus(float radius, float tubeRadius, float arc, Detail detail);
+/// Capsules from each point to the next.
+Geometry Rod(std::span<const Vector3> points, float radius, Detail detail);
 
 } // namespace Engine::Shapes

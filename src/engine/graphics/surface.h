@@ -15,6 +15,8 @@ struct Surface {
     Vector4 uvRect{0, 0, 1, 1};
     /// Among blended surfaces, higher ones are drawn later; then nearer ones.
     int sortingOrder = 0;
+    /// Its depth is taken here; otherwise at its centre.
+    std::optional<Vector3> sortingPoint;
     bool castsShadow = false;
     /// It has not moved for a while.
     bool isStill = false;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+
+enum class Blending { Opaque, Transparent, Additive };
+
+} // namespace Engine

@@ -1,0 +1,99 @@
+#include "engine/graphics/model_renderer.h"
+
+#include <fmt/core.h>
+
+#include "engine/content/fields.h"
+#include "engine/core/time.h"
+#include "engine/graphics/view_builder.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+namespace {
+
+/// Long enough that someone who only pauses does not make the still batch be merged again.
+constexpr int FramesUntilStill = 120;
+
+} // namespace
+
+void ModelRenderer::Describe(Fields<ModelRenderer>& fields) {
+    fields.Inherit<Renderer>();
+    fields.Add("model", &ModelRenderer::_model);
+    fields.Add("piece", &ModelRenderer::_piece);
+    fields.Add("colors", &ModelRenderer::_colors);
+    fields.Add("castsShadows", &ModelRenderer::castsShadows);
+    fields.Add("receivesShadows", &ModelRenderer::receivesShadows);
+}
+
+void ModelRenderer::OnCreate() {
+    // A misspelt piece must be reported by runs that never draw, too.
+    piece();
+}
+
+void ModelRenderer::SetModel(Ref<Model> model, std::string piece) {
+    _model = model;
+    _piece = std::move(piece);
+    _sections = nullptr;
+}
+
+const ModelPiece* ModelRenderer::piece() const {
+    if (!_model) return nullptr;
+    const ModelPiece* piece = _model->FindPiece(_piece);
+    if (!piece) throw ContentError(fmt::format("{}: the model {} has no piece \"{}\"", name(), _model->name(), _piece));
+    return piece;
+}
+
+void ModelRenderer::SetColor(const std::string& name, Color color) {
+    _colors[name] = color;
+    _sections = nullptr;
+}
+
+size_t ModelRenderer::slotCount() const { return _model ? piece()->materials().size() : 1; }
+
+Material& ModelRenderer::DefaultMaterial(size_t slot) const {
+    return slot > 0 && slot < slotCount() ? *piece()->materials()[slot] : Material::Default();
+}
+
+Bounds ModelRenderer::bounds() const {
+    return (_model ? piece()->bounds() : Bounds{}).Transformed(transform().localToWorld());
+}
+
+NamedColors ModelRenderer::CollectColors() const {
+    NamedColors colors = _colors;
+    for (const Ref<Palette>& palette : FindAllInParents<Palette>()) {
+        if (palette->enabled()) colors.insert(palette->colors().begin(), palette->colors().end());
+    }
+    return colors;
+}
+
+void ModelRenderer::Submit(ViewBuilder& view) {
+    if (!_model) return;
+    if (!_sections) _sections = &piece()->Merged(CollectColors());
+    const Matrix4& matrix = transform().localToWorld();
+    if (matrix != _lastMatrix) _lastMoveFrame = Time::frameCount();
+    _lastMatrix = matrix;
+
+    for (const auto& [mesh, slot, isTransparent] : *_sections) {
+        Look look = MaterialAt(slot).look();
+        look.receivesShadows = receivesShadows;
+        if (isTransparent && look.blending == Blending::Opaque) look.blending = Blending::Transparent;
+        view.Add({.mesh = mesh.get(),
+                  .look = look,
+                  .matrix = matrix,
+                  .sortingOrder = sortingOrder,
+                  .castsShadow = castsShadows,
+                  .isStill = Time::frameCount() - _lastMoveFrame >= FramesUntilStill});
+    }
+}
+
+void Palette::Describe(Fields<Palette>& fields) { fields.Add("colors", &Palette::_colors); }
+
+void Palette::SetColor(const std::string& name, Color color) {
+    _colors[name] = color;
+    Repaint();
+}
+
+void Palette::Repaint() {
+    for (const auto& renderer : FindAllInChildren<ModelRenderer>(Include::Inactive)) renderer->_sections = nullptr;
+}
+
+} // namespace Engine

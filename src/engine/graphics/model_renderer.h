@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/graphics/model.h"
+#include "engine/graphics/renderer.h"
+
+namespace Engine {
+
+/// Shows a model, or one piece of it.
+class ModelRenderer final : public Renderer {
+public:
+    static void Describe(Fields<ModelRenderer>& fields);
+
+    Ref<Model> model() const { return _model; }
+    void SetModel(Ref<Model> model, std::string piece = {});
+    /// What it shows; null without a model. Throws ContentError when the model has no such piece.
+    const ModelPiece* piece() const;
+    /// Replaces one of the model's named colours, for this renderer alone.
+    void SetColor(const std::string& name, Color color);
+
+    Bounds bounds() const override;
+    void Submit(ViewBuilder& view) override;
+
+    bool castsShadows = true;
+    bool receivesShadows = true;
+
+private:
+    friend class Palette;
+
+    void OnCreate() override;
+    void OnParentChanged() override { _sections = nullptr; }
+    size_t slotCount() const override;
+    Material& DefaultMaterial(size_t slot) const override;
+    NamedColors CollectColors() const;
+
+    Ref<Model> _model;
+    std::string _piece;
+    NamedColors _colors;
+
+    /// Null when they must be looked up again.
+    const std::vector<ModelPiece::Section>* _sections = nullptr;
+    Matrix4 _lastMatrix{0};
+    int _lastMoveFrame = 0;
+};
+
+/// Replaces named colours in every model on and below its object. A nearer palette wins over a further one.
+class Palette final : public Component {
+public:
+    static void Describe(Fields<Palette>& fields);
+
+    const NamedColors& colors() const { return _colors; }
+    void SetColor(const std::string& name, Color color);
+
+private:
+    void OnEnable() override { Repaint(); }
+    void OnDisable() override { Repaint(); }
+    void Repaint();
+
+    NamedColors _colors;
+};
+
+} // namespace Engine

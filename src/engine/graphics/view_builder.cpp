@@ -1,0 +1,153 @@
+#include "engine/graphics/view_builder.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/graphics/frustum.h"
+#include "engine/graphics/shapes.h"
+#include "engine/graphics/texture.h"
+
+namespace Engine {
+
+void ViewBuilder::Begin(const Viewpoint& viewpoint, int height) {
+    _viewpoint = viewpoint;
+    _height = height;
+    _surfaces.clear();
+    _blended.clear();
+    _madeMeshCount = 0;
+    _plan.viewProjection = viewpoint.viewProjection();
+    _plan.eye = viewpoint.position;
+    _plan.forward = viewpoint.forward();
+    _plan.cascades.clear();
+    _plan.casters.clear();
+    _plan.draws.clear();
+    _plan.instances.clear();
+}
+
+float ViewBuilder::DepthOf(const Vector3& position) const { return glm::dot(position - _plan.eye, _plan.forward); }
+
+float ViewBuilder::PixelsPerUnit(const Vector3& position) const {
+    const float depth = DepthOf(position);
+    return depth < _viewpoint.nearClip ? 0 : float(_height) / (2 * _viewpoint.HalfSizeAt(depth).y);
+}
+
+void ViewBuilder::Add(const Surface& surface) {
+    const Bounds bounds = surface.mesh->bounds.Transformed(surface.matrix);
+    if (bounds.size == Vector3(0) || !Math::IsFinite(bounds.center + bounds.size)) return;
+    Surface& added = _surfaces.emplace_back(surface);
+    added.bounds = bounds;
+    added.look.isMirrored = Mirrors(surface.matrix);
+}
+
+void ViewBuilder::Add(const CanvasDrawing& canvas) {
+    if (canvas.batches.empty() || canvas.vertices.empty()) return;
+    Bounds bounds{canvas.vertices.front().position};
+    for (const CanvasVertex& vertex : canvas.vertices) bounds.Include(vertex.position);
+    bounds = bounds.Transformed(canvas.matrix);
+    if (!Frustum::Of(_plan.viewProjection).Intersects(bounds)) return;
+
+    SharpenTextures(canvas, PixelsPerUnit(bounds.center));
+    const bool isInFront = canvas.space == CanvasDrawing::Space::Camera;
+    _blended.push_back({nullptr, &canvas, isInFront, canvas.sortingOrder, DepthOf(canvas.matrix[3])});
+}
+
+Mesh& ViewBuilder::MakeMesh() {
+    if (_madeMeshCount == _madeMeshes.size()) _madeMeshes.push_back(std::make_shared<Mesh>());
+    Mesh& mesh = *_madeMeshes[_madeMeshCount++];
+    mesh.geometry.Clear();
+    return mesh;
+}
+
+const Mesh& ViewBuilder::quad() {
+    if (!_quad) {
+        _quad = std::make_shared<Mesh>();
+        _quad->geometry = Shapes::Quad({1, 1});
+        _quad->bounds = _quad->geometry.bounds();
+    }
+    return *_quad;
+}
+
+ViewPlan& ViewBuilder::Finish(ShadowRequest shadows) {
+    const Frustum frustum = Frustum::Of(_plan.viewProjection);
+    shadows.lowest = Math::Infinity;
+    shadows.highest = -Math::Infinity;
+    _chosen.clear();
+    for (const Surface& surface : _surfaces) {
+        if (!frustum.Intersects(surface.bounds)) continue;
+        if (surface.look.blending != Blending::Opaque || surface.look.isAlwaysOnTop) {
+            _blended.push_back({&surface, nullptr, false, surface.sortingOrder,
+                                DepthOf(surface.sortingPoint.value_or(surface.bounds.center))});
+        } else {
+            _chosen.push_back(&surface);
+        }
+        if (surface.look.isLit && surface.look.receivesShadows) {
+            shadows.lowest = std::min(shadows.lowest, surface.bounds.min().y);
+            shadows.highest = std::max(shadows.highest, surface.bounds.max().y);
+        }
+    }
+    _opaque.Batch(_chosen, _plan.draws, _plan.instances);
+    PlanBlended();
+    if (shadows.cascades > 0 && shadows.lowest <= shadows.highest) PlanShadows(shadows);
+    return _plan;
+}
+
+void ViewBuilder::PlanBlended() {
+    std::ranges::stable_sort(
+        _blended, {}, [](const Blended& item) { return std::tuple(item.isInFront, item.sortingOrder, -item.depth); });
+    for (const auto& item : _blended) {
+        if (item.canvas) {
+            _plan.draws.push_back({.canvas = item.canvas});
+            continue;
+        }
+        const Draw draw{&item.surface->mesh->geometry, item.surface->look, uint32_t(_plan.instances.size())};
+        if (_plan.draws.empty() || _plan.draws.back().geometry != draw.geometry ||
+            _plan.draws.back().look != draw.look) {
+            _plan.draws.push_back(draw);
+        }
+        ++_plan.draws.back().instanceCount;
+        _plan.instances.push_back(item.surface->instance());
+    }
+}
+
+void ViewBuilder::PlanShadows(ShadowRequest shadows) {
+    FitShadows(_viewpoint, shadows, _plan.cascades);
+    if (_plan.cascades.empty()) return;
+
+    Frustum reach[] = {Frustum::Of(_plan.cascades.front().viewProjection),
+                       Frustum::Of(_plan.cascades.back().viewProjection)};
+    for (Frustum& frustum : reach) frustum.planes[4].distance = Math::Infinity;
+    _chosen.clear();
+    for (Surface& surface : _surfaces) {
+        if (!surface.castsShadow || surface.mesh->shadow.indices.empty()) continue;
+        if (!reach[0].Intersects(surface.bounds) && !reach[1].Intersects(surface.bounds)) continue;
+        // Only the winding matters to a shadow, so casters of any material share draws.
+        surface.look = {.isMirrored = surface.look.isMirrored};
+        surface.color = Colors::White;
+        _chosen.push_back(&surface);
+    }
+    _casters.Batch(_chosen, _plan.casters, _plan.instances);
+}
+
+void SharpenTextures(const CanvasDrawing& canvas, float pixelsPerUnit) {
+    for (const CanvasBatch& batch : canvas.batches) {
+        if (!batch.texture || !batch.texture->isScalable()) continue;
+        // A nine-sliced picture's stretched sides, and its middle, which touches no edge, need no more pixels.
+        float scale = 0;
+        for (size_t first = batch.firstIndex; first + 2 < batch.firstIndex + batch.indexCount; first += 3) {
+            float least = Math::Infinity;
+            bool touchesEdge = false;
+            for (size_t i = 0; i < 3; ++i) {
+                const CanvasVertex& from = canvas.vertices.at(canvas.indices.at(first + i));
+                const CanvasVertex& to = canvas.vertices.at(canvas.indices.at(first + (i + 1) % 3));
+                const float texels = glm::length((to.uv - from.uv) * Vector2(batch.texture->size()));
+                const float pixels = glm::length(canvas.matrix * Vector4(to.position - from.position, 0));
+                touchesEdge |= std::min({from.uv.x, from.uv.y, 1 - from.uv.x, 1 - from.uv.y}) < 0.01f;
+                if (texels >= 1) least = std::min(least, pixels * pixelsPerUnit / texels);
+            }
+            if (touchesEdge && least != Math::Infinity) scale = std::max(scale, least);
+        }
+        batch.texture->Sharpen(scale);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/graphics/batcher.h"
+#include "engine/graphics/shadow_fit.h"
+
+namespace Engine {
+
+/// Gathers what one camera might see, then culls, sorts and batches it. It keeps its memory from frame to frame.
+class ViewBuilder {
+public:
+    /// `height` is the target's, in pixels.
+    void Begin(const Viewpoint& viewpoint, int height);
+
+    const Viewpoint& viewpoint() const { return _viewpoint; }
+    /// How many pixels one unit covers at that place.
+    float PixelsPerUnit(const Vector3& position) const;
+
+    void Add(const Surface& surface);
+    void Add(const CanvasDrawing& canvas);
+    /// An empty mesh that lasts until the view begins again. Its surface must be blended.
+    Mesh& MakeMesh();
+    /// One unit square, facing -z.
+    const Mesh& quad();
+
+    /// Fills in the heights of `shadows` itself; no cascades means no shadows.
+    ViewPlan& Finish(ShadowRequest shadows);
+
+private:
+    struct Blended {
+        const Surface* surface;
+        const CanvasDrawing* canvas;
+        bool isInFront;
+        int sortingOrder;
+        float depth;
+    };
+
+    float DepthOf(const Vector3& position) const;
+    void PlanShadows(ShadowRequest shadows);
+    void PlanBlended();
+
+    Viewpoint _viewpoint;
+    int _height = 1;
+    std::vector<Surface> _surfaces;
+    std::vector<const Surface*> _chosen;
+    std::vector<Blended> _blended;
+    std::vector<std::shared_ptr<Mesh>> _madeMeshes;
+    size_t _madeMeshCount = 0;
+    std::shared_ptr<Mesh> _quad;
+    Batcher _opaque{&Mesh::geometry};
+    Batcher _casters{&Mesh::shadow};
+    ViewPlan _plan;
+};
+
+/// Asks each of the canvas's textures to be as sharp as its triangles show it.
+void SharpenTextures(const CanvasDrawing& canvas, float pixelsPerUnit);
+
+} // namespace Engine

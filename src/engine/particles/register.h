@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Registry;
+
+void RegisterParticles(Registry& registry);
+
+} // namespace Engine

@@ -1,0 +1,53 @@
+#include "platform/gl/canvas_pass.h"
+
+namespace Platform {
+using namespace Engine;
+
+CanvasPass::CanvasPass(GlResources& resources)
+    : _resources(resources), _layout(resources.life()), _vertices(resources.life()), _indices(resources.life()) {
+    constexpr size_t Stride = sizeof(CanvasVertex);
+    glBindVertexArray(_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    SetAttribute(0, 3, GL_FLOAT, Stride, offsetof(CanvasVertex, position));
+    SetAttribute(1, 2, GL_FLOAT, Stride, offsetof(CanvasVertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, Stride, offsetof(CanvasVertex, color));
+    SetAttribute(3, 4, GL_UNSIGNED_BYTE, Stride, offsetof(CanvasVertex, outlineColor));
+    SetAttribute(4, 2, GL_FLOAT, Stride, offsetof(CanvasVertex, edge));
+}
+
+void CanvasPass::Draw(const CanvasDrawing& canvas, const Matrix4& viewProjection) {
+    using MaskStep = CanvasBatch::MaskStep;
+    constexpr Vector4 Unclipped(-1e30f, -1e30f, 1e30f, 1e30f);
+
+    glBindVertexArray(_layout);
+    Upload(GL_ARRAY_BUFFER, _vertices, canvas.vertices, GL_STREAM_DRAW);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, canvas.indices, GL_STREAM_DRAW);
+    SetSwitch(GL_DEPTH_TEST, canvas.space == CanvasDrawing::Space::World);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    int maskDepth = 0;
+    for (const CanvasBatch& batch : canvas.batches) {
+        const bool isMask = batch.mask != MaskStep::None;
+        const bool isField = batch.shading == CanvasBatch::Shading::DistanceField;
+        _resources.Bind(batch.texture);
+        Program& program = _resources.programs.Use(
+            Shaders::Canvas, (isField ? Shaders::DistanceField : 0u) | (isMask ? Shaders::Mask : 0u));
+        program.Set("uViewProjection", viewProjection * canvas.matrix);
+        program.Set("uClip", batch.clip ? Vector4(batch.clip->min(), batch.clip->max()) : Unclipped);
+
+        // The stencil counts the masks that cover a pixel.
+        SetSwitch(GL_STENCIL_TEST, isMask || maskDepth > 0);
+        glStencilFunc(GL_EQUAL, maskDepth, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, !isMask ? GL_KEEP : batch.mask == MaskStep::Push ? GL_INCR : GL_DECR);
+        glColorMask(!isMask, !isMask, !isMask, !isMask);
+        _resources.DrawTriangles(batch.firstIndex, batch.indexCount);
+        if (isMask) maskDepth += batch.mask == MaskStep::Push ? 1 : -1;
+    }
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+} // namespace Platform

@@ -1,0 +1,238 @@
+#include "platform/gl/shaders.h"
+
+// Textures and everything written to a target hold sRGB colours with premultiplied alpha. Light is added up on the
+// squares of those colours, which is close enough to linear and much cheaper than the exact curve.
+
+namespace Platform::Shaders {
+
+const Source Surface{R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aFinish; // gloss, glow
+layout(location = 5) in mat3x4 iRows;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iUvRect;
+
+uniform mat4 uViewProjection;
+uniform vec4 uBaseColor;
+uniform vec4 uUvRect;
+out vec4 vColor;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifdef LIT
+out vec3 vPosition;
+out vec3 vNormal;
+out vec2 vFinish;
+#endif
+
+void main() {
+    vec3 position = vec4(aPosition, 1.0) * iRows;
+    gl_Position = uViewProjection * vec4(position, 1.0);
+    vColor = aColor * iColor * uBaseColor;
+#ifdef TEXTURED
+    vUv = (aUv * iUvRect.zw + iUvRect.xy) * uUvRect.zw + uUvRect.xy;
+#endif
+#ifdef LIT
+    // The cofactors keep normals square to the surface under any scale.
+    vec3 x = iRows[0].xyz, y = iRows[1].xyz, z = iRows[2].xyz;
+    mat3 cofactors = mat3(cross(y, z), cross(z, x), cross(x, y));
+    vNormal = normalize(aNormal * cofactors) * sign(dot(x, cofactors[0]));
+    vPosition = position;
+    vFinish = aFinish;
+#endif
+}
+)",
+                     R"(
+in vec4 vColor;
+uniform vec3 uEmission;
+uniform float uLeastAlpha;
+out vec4 oColor;
+
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+
+#ifdef LIT
+in vec3 vPosition;
+in vec3 vNormal;
+in vec2 vFinish;
+uniform vec3 uEye;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+#endif
+
+#ifdef SHADOWED
+uniform highp sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix[2];
+uniform vec4 uShadowStep[2]; // filter step in the map (xy), offset along the normal, distance at which it ends
+uniform vec3 uViewForward;
+uniform float uShadowStrength;
+
+float Sunlight(vec3 normal, float facing) {
+    float depth = dot(vPosition - uEye, uViewForward);
+    mat4 toMap = uShadowMatrix[0];
+    vec4 steps = uShadowStep[0];
+    float end = steps.w;
+#ifdef CASCADED
+    end = uShadowStep[1].w;
+    if (depth > steps.w) {
+        toMap = uShadowMatrix[1];
+        steps = uShadowStep[1];
+    }
+#endif
+    vec3 lifted = vPosition + normal * (steps.z * (0.25 + sqrt(max(1.0 - facing * facing, 0.0))));
+    vec3 at = (toMap * vec4(lifted, 1.0)).xyz;
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) {
+            float weight = (x == 0 ? 0.4 : 0.3) * (y == 0 ? 0.4 : 0.3);
+            lit += weight * texture(uShadowMap, vec3(at.xy + vec2(x, y) * steps.xy, at.z));
+        }
+    }
+    return mix(1.0, lit, uShadowStrength * (1.0 - smoothstep(0.9 * end, end, depth)));
+}
+#endif
+
+void main() {
+    vec3 color = vColor.rgb;
+    float alpha = vColor.a;
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv, -0.5);
+    color *= texel.rgb / max(texel.a, 0.004);
+    alpha *= texel.a;
+#endif
+#ifdef LIT
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 toEye = normalize(uEye - vPosition);
+    float facing = dot(normal, uToSun);
+    float sun = clamp(facing * 1.1 + 0.05, 0.0, 1.0);
+#ifdef SHADOWED
+    sun *= Sunlight(normal, facing);
+#endif
+    vec3 ambient = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
+    // Walls and legs see less sky near the ground, which seats them on it.
+    ambient *= 1.0 - 0.28 * (1.0 - max(normal.y, 0.0)) * (1.0 - smoothstep(0.0, 0.6, abs(vPosition.y)));
+    vec3 light = mix(ambient + uSunColor * sun, vec3(1.1), vFinish.y);
+
+    // Light that bounces between coloured faces keeps shade saturated where it would turn grey.
+    vec3 albedo = color * color;
+    vec3 hue = albedo / max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
+    albedo *= mix(vec3(1.0), hue, 0.22 * (1.0 - max(sun, vFinish.y)));
+
+    float glint = max(dot(normal, normalize(uToSun + toEye)), 0.0);
+    float rim = 1.0 - max(dot(normal, toEye), 0.0);
+    vec3 sheen = uSunColor * (pow(glint, 40.0) * sun * 0.7) + uSkyColor * (rim * rim * rim * 0.35);
+    color = sqrt(albedo * light + sheen * vFinish.x);
+#endif
+    alpha = max(alpha, uLeastAlpha);
+    oColor = vec4(min(color + uEmission, 1.0) * alpha, alpha);
+}
+)"};
+
+const Source Shadow{R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 5) in mat3x4 iRows;
+uniform mat4 uViewProjection;
+
+void main() {
+    gl_Position = uViewProjection * vec4(vec4(aPosition, 1.0) * iRows, 1.0);
+    // What lies between the sun and the map's box still casts into it.
+    gl_Position.z = max(gl_Position.z, -1.0);
+}
+)",
+                    R"(
+void main() {}
+)"};
+
+const Source Canvas{R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aOutlineColor;
+layout(location = 4) in vec2 aEdges;
+
+uniform mat4 uViewProjection;
+out vec4 vPoint; // place on the canvas, place in the texture
+out vec4 vColor;
+#ifdef DISTANCE_FIELD
+out vec4 vOutlineColor;
+out vec2 vEdges;
+#endif
+
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vPoint = vec4(aPosition.xy, aUv);
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+#ifdef DISTANCE_FIELD
+    vOutlineColor = vec4(aOutlineColor.rgb * aOutlineColor.a, aOutlineColor.a);
+    vEdges = aEdges;
+#endif
+}
+)",
+                    R"(
+in vec4 vPoint;
+in vec4 vColor;
+#ifdef DISTANCE_FIELD
+in vec4 vOutlineColor;
+in vec2 vEdges;
+#endif
+uniform sampler2D uTexture;
+uniform vec4 uClip;
+out vec4 oColor;
+
+void main() {
+#ifdef DISTANCE_FIELD
+    float field = texture(uTexture, vPoint.zw).a;
+    float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
+    vec2 inside = clamp((field - vEdges) / perPixel + 0.5, 0.0, 1.0);
+    oColor = vColor * inside.x + vOutlineColor * max(inside.y - inside.x, 0.0);
+#else
+    oColor = texture(uTexture, vPoint.zw, -0.5) * vColor;
+#endif
+    vec4 within = step(vec4(uClip.xy, vPoint.xy), vec4(vPoint.xy, uClip.zw));
+    oColor *= within.x * within.y * within.z * within.w;
+#ifdef MASK
+    if (oColor.a < 0.5) discard;
+#endif
+}
+)"};
+
+const Source Present{R"(
+out vec2 vUv;
+
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)",
+                     R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec2 uTexel;
+out vec4 oColor;
+
+vec3 At(vec2 offset) { return texture(uTexture, vUv + offset * uTexel).rgb; }
+float Brightness(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+#ifdef SMOOTH_EDGES
+    // Blurs along the edge that the four corners of the pixel show, and never across it.
+    vec4 corners = vec4(Brightness(At(vec2(-0.5, -0.5))), Brightness(At(vec2(0.5, -0.5))),
+                        Brightness(At(vec2(-0.5, 0.5))), Brightness(At(vec2(0.5, 0.5))));
+    vec2 along = vec2(corners.z + corners.w - corners.x - corners.y, corners.x + corners.z - corners.y - corners.w);
+    float contrast = length(along);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.02), -3.0, 3.0) * smoothstep(0.02, 0.08, contrast);
+    oColor = vec4((At(along * 0.4) + At(along * -0.4)) * 0.5, 1.0);
+#else
+    oColor = vec4(At(vec2(0.0)), 1.0);
+#endif
+}
+)"};
+
+} // namespace Platform::Shaders
