@@ -4,6 +4,7 @@
 #include "engine/graphics/register.h"
 #include "engine/input/register.h"
 #include "engine/particles/register.h"
+#include "engine/ui/register.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ void RegisterEngine(Registry& registry) {
     RegisterGraphics(registry);
     RegisterParticles(registry);
     RegisterInput(registry);
+    RegisterInterface(registry);
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/ui/canvas.h"
 
 namespace Testing {
 
@@ -41,6 +42,10 @@ void Finger::Tap(const Vector2& position) {
     Press(position);
     Release();
 }
+
+void Finger::Press(const SceneObject& object) { Press(ScreenPointOf(object)); }
+
+void Finger::Tap(const SceneObject& object) { Tap(ScreenPointOf(object)); }
 
 void Finger::Drag(const Vector2& from, const Vector2& to) {
     Press(from);

@@ -24,6 +24,10 @@ public:
     void Cancel();
     /// Two frames.
     void Tap(const Engine::Vector2& position);
+    /// At the middle of its rectangle, or else at its origin as the main camera sees it. Whatever covers that point
+    /// takes the press.
+    void Press(const Engine::SceneObject& object);
+    void Tap(const Engine::SceneObject& object);
     /// Three frames.
     void Drag(const Engine::Vector2& from, const Engine::Vector2& to);
 

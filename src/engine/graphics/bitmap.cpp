@@ -1,5 +1,6 @@
 #include "engine/graphics/bitmap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -72,6 +73,16 @@ void Bitmap::Set(int x, int y, Color32 color) { Edit()[IndexOf(x, y)] = color; }
 Color32* Bitmap::Edit() {
     deviceCopy.isStale = true;
     return _pixels.data();
+}
+
+void Bitmap::Paste(const Bitmap& part, Vector2Int at) {
+    if (part._pixels.empty()) return;
+    const Vector2Int end = at + part._size;
+    IndexOf(end.x - 1, end.y - 1);
+    for (int y = 0; y < part._size.y; ++y) {
+        std::copy_n(&part._pixels[part.IndexOf(0, y)], part._size.x, &_pixels[IndexOf(at.x, at.y + y)]);
+    }
+    pastedRows = {pastedRows.y > 0 ? std::min(pastedRows.x, at.y) : at.y, std::max(pastedRows.y, end.y)};
 }
 
 std::string Bitmap::EncodePng() const {

@@ -33,12 +33,16 @@ public:
     const std::vector<Color32>& pixels() const { return _pixels; }
     /// For filling in bulk.
     Color32* Edit();
+    /// Overwrites a part; only its rows are sent to the device again. Throws unless it fits.
+    void Paste(const Bitmap& part, Vector2Int at);
 
     std::string EncodePng() const;
     /// Replaces any file there; throws when it cannot be written.
     void WritePng(const std::filesystem::path& path) const;
 
     mutable DeviceCopy deviceCopy;
+    /// The rows from x up to y have been pasted into; cleared by the device.
+    mutable Vector2Int pastedRows;
 
 private:
     size_t IndexOf(int x, int y) const;

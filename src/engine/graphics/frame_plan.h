@@ -8,6 +8,7 @@
 #include "engine/graphics/blending.h"
 #include "engine/graphics/canvas_batch.h"
 #include "engine/graphics/geometry.h"
+#include "engine/math/quaternion.h"
 
 namespace Engine {
 

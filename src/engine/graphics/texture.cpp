@@ -37,6 +37,11 @@ void Texture::Sharpen(float scale) {
     _rasterScale = wanted;
 }
 
+Bitmap Texture::Rasterise(float scale) const {
+    const auto side = [scale](int own) { return std::max(Math::CeilToInt(float(own) * scale), 1); };
+    return Bitmap::Rasterise(_svg, {side(_size.x), side(_size.y)});
+}
+
 RenderTexture::RenderTexture(Vector2Int size) : Texture(size) {
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Bitmap::MaxSide) {
         throw std::invalid_argument(fmt::format("A render texture cannot be {} x {} pixels.", size.x, size.y));

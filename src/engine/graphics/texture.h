@@ -35,6 +35,8 @@ public:
     bool isScalable() const { return !_svg.empty(); }
     /// Rasterises an SVG again if it is shown `scale` times its size and would look soft.
     void Sharpen(float scale);
+    /// Draws an SVG at about `scale` times its size.
+    Bitmap Rasterise(float scale) const;
 
     virtual bool isRenderTarget() const { return false; }
 

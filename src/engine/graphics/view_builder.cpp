@@ -15,6 +15,7 @@ void ViewBuilder::Begin(const Viewpoint& viewpoint, int height) {
     _surfaces.clear();
     _blended.clear();
     _madeMeshCount = 0;
+    _canvasRunCount = 0;
     _plan.viewProjection = viewpoint.viewProjection();
     _plan.eye = viewpoint.position;
     _plan.forward = viewpoint.forward();
@@ -43,12 +44,11 @@ void ViewBuilder::Add(const CanvasDrawing& canvas) {
     if (canvas.batches.empty() || canvas.vertices.empty()) return;
     Bounds bounds{canvas.vertices.front().position};
     for (const CanvasVertex& vertex : canvas.vertices) bounds.Include(vertex.position);
-    bounds = bounds.Transformed(canvas.matrix);
     if (!Frustum::Of(_plan.viewProjection).Intersects(bounds)) return;
 
     SharpenTextures(canvas, PixelsPerUnit(bounds.center));
     const bool isInFront = canvas.space == CanvasDrawing::Space::Camera;
-    _blended.push_back({nullptr, &canvas, isInFront, canvas.sortingOrder, DepthOf(canvas.matrix[3])});
+    _blended.push_back({nullptr, &canvas, isInFront, canvas.sortingOrder, DepthOf(canvas.origin)});
 }
 
 Mesh& ViewBuilder::MakeMesh() {
@@ -96,7 +96,7 @@ void ViewBuilder::PlanBlended() {
         _blended, {}, [](const Blended& item) { return std::tuple(item.isInFront, item.sortingOrder, -item.depth); });
     for (const auto& item : _blended) {
         if (item.canvas) {
-            _plan.draws.push_back({.canvas = item.canvas});
+            PlanCanvas(*item.canvas);
             continue;
         }
         const Draw draw{&item.surface->mesh->geometry, item.surface->look, uint32_t(_plan.instances.size())};
@@ -107,6 +107,18 @@ void ViewBuilder::PlanBlended() {
         ++_plan.draws.back().instanceCount;
         _plan.instances.push_back(item.surface->instance());
     }
+}
+
+void ViewBuilder::PlanCanvas(const CanvasDrawing& canvas) {
+    const CanvasDrawing* previous = _plan.draws.empty() ? nullptr : _plan.draws.back().canvas;
+    if (!previous || previous->space != canvas.space) {
+        if (_canvasRunCount == _canvasRuns.size()) _canvasRuns.push_back(std::make_unique<CanvasDrawing>());
+        CanvasDrawing& run = *_canvasRuns[_canvasRunCount++];
+        run.Clear();
+        run.space = canvas.space;
+        _plan.draws.push_back({.canvas = &run});
+    }
+    _canvasRuns[_canvasRunCount - 1]->Append(canvas);
 }
 
 void ViewBuilder::PlanShadows(ShadowRequest shadows) {
@@ -134,13 +146,14 @@ void SharpenTextures(const CanvasDrawing& canvas, float pixelsPerUnit) {
         // A nine-sliced picture's stretched sides, and its middle, which touches no edge, need no more pixels.
         float scale = 0;
         for (size_t first = batch.firstIndex; first + 2 < batch.firstIndex + batch.indexCount; first += 3) {
+            if (canvas.vertices.at(canvas.indices.at(first)).shading != CanvasShading::Picture) continue;
             float least = Math::Infinity;
             bool touchesEdge = false;
             for (size_t i = 0; i < 3; ++i) {
                 const CanvasVertex& from = canvas.vertices.at(canvas.indices.at(first + i));
                 const CanvasVertex& to = canvas.vertices.at(canvas.indices.at(first + (i + 1) % 3));
                 const float texels = glm::length((to.uv - from.uv) * Vector2(batch.texture->size()));
-                const float pixels = glm::length(canvas.matrix * Vector4(to.position - from.position, 0));
+                const float pixels = glm::distance(from.position, to.position);
                 touchesEdge |= std::min({from.uv.x, from.uv.y, 1 - from.uv.x, 1 - from.uv.y}) < 0.01f;
                 if (texels >= 1) least = std::min(least, pixels * pixelsPerUnit / texels);
             }

@@ -37,6 +37,8 @@ private:
     float DepthOf(const Vector3& position) const;
     void PlanShadows(ShadowRequest shadows);
     void PlanBlended();
+    /// Canvases that follow one another are joined, so that they share draw calls.
+    void PlanCanvas(const CanvasDrawing& canvas);
 
     Viewpoint _viewpoint;
     int _height = 1;
@@ -45,6 +47,8 @@ private:
     std::vector<Blended> _blended;
     std::vector<std::shared_ptr<Mesh>> _madeMeshes;
     size_t _madeMeshCount = 0;
+    std::vector<std::unique_ptr<CanvasDrawing>> _canvasRuns;
+    size_t _canvasRunCount = 0;
     std::shared_ptr<Mesh> _quad;
     Batcher _opaque{&Mesh::geometry};
     Batcher _casters{&Mesh::shadow};

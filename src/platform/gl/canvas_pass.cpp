@@ -13,11 +13,12 @@ CanvasPass::CanvasPass(GlResources& resources)
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, Stride, offsetof(CanvasVertex, color));
     SetAttribute(3, 4, GL_UNSIGNED_BYTE, Stride, offsetof(CanvasVertex, outlineColor));
     SetAttribute(4, 2, GL_FLOAT, Stride, offsetof(CanvasVertex, edge));
+    SetAttribute(5, 3, GL_FLOAT, Stride, offsetof(CanvasVertex, box));
+    SetAttribute(6, 1, GL_UNSIGNED_BYTE, Stride, offsetof(CanvasVertex, shading));
 }
 
 void CanvasPass::Draw(const CanvasDrawing& canvas, const Matrix4& viewProjection) {
     using MaskStep = CanvasBatch::MaskStep;
-    constexpr Vector4 Unclipped(-1e30f, -1e30f, 1e30f, 1e30f);
 
     glBindVertexArray(_layout);
     Upload(GL_ARRAY_BUFFER, _vertices, canvas.vertices, GL_STREAM_DRAW);
@@ -31,12 +32,9 @@ void CanvasPass::Draw(const CanvasDrawing& canvas, const Matrix4& viewProjection
     int maskDepth = 0;
     for (const CanvasBatch& batch : canvas.batches) {
         const bool isMask = batch.mask != MaskStep::None;
-        const bool isField = batch.shading == CanvasBatch::Shading::DistanceField;
         _resources.Bind(batch.texture);
-        Program& program = _resources.programs.Use(
-            Shaders::Canvas, (isField ? Shaders::DistanceField : 0u) | (isMask ? Shaders::Mask : 0u));
-        program.Set("uViewProjection", viewProjection * canvas.matrix);
-        program.Set("uClip", batch.clip ? Vector4(batch.clip->min(), batch.clip->max()) : Unclipped);
+        Program& program = _resources.programs.Use(Shaders::Canvas, isMask ? Shaders::Mask : 0u);
+        program.Set("uViewProjection", viewProjection);
 
         // The stencil counts the masks that cover a pixel.
         SetSwitch(GL_STENCIL_TEST, isMask || maskDepth > 0);

@@ -39,13 +39,25 @@ Storage& StorageOf(DeviceCopy& copy, const Arguments&... arguments) {
 }
 
 /// Premultiplied, so that filtering drags no colour out of transparent pixels.
-void UploadPixels(Vector2Int size, std::vector<Color32> pixels) {
+std::vector<Color32> Premultiplied(std::vector<Color32> pixels) {
     for (Color32& pixel : pixels) {
         pixel.r = uint8_t((pixel.r * pixel.a + 127) / 255);
         pixel.g = uint8_t((pixel.g * pixel.a + 127) / 255);
         pixel.b = uint8_t((pixel.b * pixel.a + 127) / 255);
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+void UploadPixels(Vector2Int size, const std::vector<Color32>& pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Premultiplied(pixels).data());
+}
+
+void UploadRows(const Bitmap& bitmap, int first, int end) {
+    const int width = bitmap.size().x;
+    const auto start = bitmap.pixels().begin();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    Premultiplied({start + first * width, start + end * width}).data());
 }
 
 } // namespace
@@ -62,9 +74,14 @@ void GlResources::Bind(const Texture* texture) {
 
     const Bitmap& bitmap = texture->bitmap();
     glBindTexture(GL_TEXTURE_2D, StorageOf<TextureCopy>(bitmap.deviceCopy, life()).name);
-    if (!std::exchange(bitmap.deviceCopy.isStale, false)) return;
-
-    UploadPixels(bitmap.size(), bitmap.pixels());
+    const Vector2Int pasted = std::exchange(bitmap.pastedRows, {});
+    if (std::exchange(bitmap.deviceCopy.isStale, false)) {
+        UploadPixels(bitmap.size(), bitmap.pixels());
+    } else if (pasted.y > 0) {
+        UploadRows(bitmap, pasted.x, pasted.y);
+    } else {
+        return;
+    }
     const Texture::Sampling sampling = texture->sampling();
     const bool hasMipmaps = sampling.filter == Texture::Filter::Mipmapped;
     const GLint filter = sampling.filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;

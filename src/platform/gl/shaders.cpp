@@ -156,47 +156,45 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aOutlineColor;
 layout(location = 4) in vec2 aEdges;
+layout(location = 5) in vec3 aBox;
+layout(location = 6) in float aShading;
 
 uniform mat4 uViewProjection;
-out vec4 vPoint; // place on the canvas, place in the texture
-out vec4 vColor;
-#ifdef DISTANCE_FIELD
-out vec4 vOutlineColor;
-out vec2 vEdges;
-#endif
+out vec2 vUv;
+flat out vec4 vColor;
+flat out vec4 vOutlineColor;
+flat out vec2 vEdges;
+flat out vec4 vBox; // half size, radius, shading
 
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
-    vPoint = vec4(aPosition.xy, aUv);
+    vUv = aUv;
     vColor = vec4(aColor.rgb * aColor.a, aColor.a);
-#ifdef DISTANCE_FIELD
     vOutlineColor = vec4(aOutlineColor.rgb * aOutlineColor.a, aOutlineColor.a);
     vEdges = aEdges;
-#endif
+    vBox = vec4(aBox, round(aShading * 255.0));
 }
 )",
                     R"(
-in vec4 vPoint;
-in vec4 vColor;
-#ifdef DISTANCE_FIELD
-in vec4 vOutlineColor;
-in vec2 vEdges;
-#endif
+in vec2 vUv;
+flat in vec4 vColor;
+flat in vec4 vOutlineColor;
+flat in vec2 vEdges;
+flat in vec4 vBox;
 uniform sampler2D uTexture;
-uniform vec4 uClip;
 out vec4 oColor;
 
+const float Picture = 0.0, Plain = 1.0, Box = 3.0;
+
 void main() {
-#ifdef DISTANCE_FIELD
-    float field = texture(uTexture, vPoint.zw).a;
-    float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
+    vec4 texel = texture(uTexture, vUv, -0.5);
+    vec2 corner = abs(vUv) - vBox.xy + vBox.z;
+    float inBox = vBox.z - length(max(corner, 0.0)) - min(max(corner.x, corner.y), 0.0);
+    float field = vBox.w == Box ? inBox : texel.a;
+    float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.00001);
     vec2 inside = clamp((field - vEdges) / perPixel + 0.5, 0.0, 1.0);
-    oColor = vColor * inside.x + vOutlineColor * max(inside.y - inside.x, 0.0);
-#else
-    oColor = texture(uTexture, vPoint.zw, -0.5) * vColor;
-#endif
-    vec4 within = step(vec4(uClip.xy, vPoint.xy), vec4(vPoint.xy, uClip.zw));
-    oColor *= within.x * within.y * within.z * within.w;
+    vec4 shape = vColor * inside.x + vOutlineColor * max(inside.y - inside.x, 0.0);
+    oColor = vBox.w == Picture ? texel * vColor : vBox.w == Plain ? vColor : shape;
 #ifdef MASK
     if (oColor.a < 0.5) discard;
 #endif

@@ -3,17 +3,8 @@
 namespace Platform::Shaders {
 
 /// Bits that choose a shader's variant; each defines the macro of the same place in `SwitchNames`.
-enum Switch : unsigned {
-    Lit = 1,
-    Shadowed = 2,
-    Cascaded = 4,
-    Textured = 8,
-    DistanceField = 16,
-    Mask = 32,
-    SmoothEdges = 64
-};
-inline constexpr const char* SwitchNames[] = {"LIT",  "SHADOWED",    "CASCADED", "TEXTURED", "DISTANCE_FIELD",
-                                              "MASK", "SMOOTH_EDGES"};
+enum Switch : unsigned { Lit = 1, Shadowed = 2, Cascaded = 4, Textured = 8, Mask = 16, SmoothEdges = 32 };
+inline constexpr const char* SwitchNames[] = {"LIT", "SHADOWED", "CASCADED", "TEXTURED", "MASK", "SMOOTH_EDGES"};
 
 struct Source {
     const char* vertex;
@@ -24,7 +15,7 @@ struct Source {
 extern const Source Surface;
 /// Depth as the sun sees it.
 extern const Source Shadow;
-/// The interface. Switches: DISTANCE_FIELD, MASK.
+/// The interface. Switch: MASK.
 extern const Source Canvas;
 /// Stretches the picture of the world over the screen. Switch: SMOOTH_EDGES.
 extern const Source Present;
