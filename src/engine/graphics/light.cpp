@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 /// What the sun adds to the sky's light at intensity 1.
-constexpr float SunShare = 0.58f;
+constexpr float SunShare = 0.49f;
 
 Vector3 Linear(Color color) { return Vector3(color.r, color.g, color.b) * Vector3(color.r, color.g, color.b); }
 

@@ -15,14 +15,14 @@ public:
 
     Lighting lighting() const;
 
-    Color color = Color::FromBytes(255, 241, 212);
+    Color color = Color::FromBytes(255, 245, 216);
     float intensity = 1;
-    Color skyColor = Color::FromBytes(186, 193, 212);
-    Color groundColor = Color::FromBytes(196, 180, 170);
+    Color skyColor = Color::FromBytes(192, 190, 206);
+    Color groundColor = Color::FromBytes(204, 190, 180);
     bool castsShadows = true;
     float shadowStrength = 1;
-    /// The width of a shadow's edge in world units, as far as the shadow map's size allows.
-    float shadowSoftness = 0.14f;
+    /// The width of a shadow's edge in world units; a coarse shadow map widens it.
+    float shadowSoftness = 0.13f;
 
 private:
     void OnEnable() override;

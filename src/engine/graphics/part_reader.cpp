@@ -15,7 +15,7 @@ constexpr std::string_view CommonKeys[] = {"scale",  "turn",  "at",     "on",   
                                            "mirror", "color", "colors", "gloss", "glow",   "shadow", "material"};
 constexpr size_t MostSolids = 20'000;
 /// Shadows are blurred, so their curves may be this many times rougher.
-constexpr float ShadowRoughness = 5;
+constexpr float ShadowRoughness = 4;
 
 /// One place for a part. Its number picks from a list of colours.
 struct Copy {

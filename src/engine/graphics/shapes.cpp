@@ -102,7 +102,7 @@ Geometry Turn(const Profile& profile, float arc, Detail detail) {
     float radius = 0;
     for (const ProfilePoint& point : profile) radius = std::max(radius, point.position.x);
     const float angle = std::min(arc, 360.0f) * Math::DegToRad;
-    const int sides = detail.sides > 0 ? detail.sides : Steps(radius, Pi, detail) * 2;
+    const int sides = detail.sides > 0 ? detail.sides : Steps(radius, Pi, detail) * 2 + 2;
     const int steps = std::max(1, Math::RoundToInt(float(sides) * angle / (2 * Pi)));
     const auto place = [](Vector2 point, float turn) {
         // Snapping to the axis lets the triangles that collapse there be dropped.

@@ -70,32 +70,42 @@ uniform vec3 uGroundColor;
 #ifdef SHADOWED
 uniform highp sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix[2];
-uniform vec4 uShadowStep[2]; // filter step in the map (xy), offset along the normal, distance at which it ends
+uniform vec3 uShadowScale[2]; // from world units to the map's
+uniform vec3 uShadowRange[2]; // the filter's radius, the offset along the normal, the distance at which it ends
 uniform vec3 uViewForward;
 uniform float uShadowStrength;
 
-float Sunlight(vec3 normal, float facing) {
+// A golden-angle spiral, which covers the unit disc evenly.
+const int TapCount = 12;
+const vec2 Taps[TapCount] = vec2[](
+    vec2(0.20, 0.00), vec2(-0.26, 0.24), vec2(0.04, -0.45), vec2(0.33, 0.43),
+    vec2(-0.60, -0.11), vec2(0.57, -0.36), vec2(-0.19, 0.71), vec2(-0.36, -0.70),
+    vec2(0.79, 0.29), vec2(-0.82, 0.34), vec2(0.40, -0.85), vec2(0.29, 0.93));
+
+float Sunlight(vec3 normal) {
     float depth = dot(vPosition - uEye, uViewForward);
     mat4 toMap = uShadowMatrix[0];
-    vec4 steps = uShadowStep[0];
-    float end = steps.w;
+    vec3 scale = uShadowScale[0];
+    vec3 range = uShadowRange[0];
+    float end = range.z;
 #ifdef CASCADED
-    end = uShadowStep[1].w;
-    if (depth > steps.w) {
+    end = uShadowRange[1].z;
+    if (depth > range.z) {
         toMap = uShadowMatrix[1];
-        steps = uShadowStep[1];
+        scale = uShadowScale[1];
+        range = uShadowRange[1];
     }
 #endif
-    vec3 lifted = vPosition + normal * (steps.z * (0.25 + sqrt(max(1.0 - facing * facing, 0.0))));
-    vec3 at = (toMap * vec4(lifted, 1.0)).xyz;
+    // The taps follow the surface's own slope, so a wide filter does not make it shade itself.
+    vec3 tilt = mat3(toMap) * normal / scale;
+    vec2 slope = tilt.xy / max(-tilt.z, 0.05);
+    vec3 alongX = vec3(1.0, 0.0, slope.x) * scale * range.x;
+    vec3 alongY = vec3(0.0, 1.0, slope.y) * scale * range.x;
+    vec3 at = (toMap * vec4(vPosition + normal * range.y, 1.0)).xyz;
+
     float lit = 0.0;
-    for (int y = -1; y <= 1; ++y) {
-        for (int x = -1; x <= 1; ++x) {
-            float weight = (x == 0 ? 0.4 : 0.3) * (y == 0 ? 0.4 : 0.3);
-            lit += weight * texture(uShadowMap, vec3(at.xy + vec2(x, y) * steps.xy, at.z));
-        }
-    }
-    return mix(1.0, lit, uShadowStrength * (1.0 - smoothstep(0.9 * end, end, depth)));
+    for (int i = 0; i < TapCount; ++i) lit += texture(uShadowMap, at + alongX * Taps[i].x + alongY * Taps[i].y);
+    return mix(1.0, lit / float(TapCount), uShadowStrength * (1.0 - smoothstep(0.9 * end, end, depth)));
 }
 #endif
 
@@ -113,7 +123,7 @@ void main() {
     float facing = dot(normal, uToSun);
     float sun = clamp(facing * 1.1 + 0.05, 0.0, 1.0);
 #ifdef SHADOWED
-    sun *= Sunlight(normal, facing);
+    sun *= Sunlight(normal);
 #endif
     vec3 ambient = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
     // Walls and legs see less sky near the ground, which seats them on it.
@@ -123,7 +133,7 @@ void main() {
     // Light that bounces between coloured faces keeps shade saturated where it would turn grey.
     vec3 albedo = color * color;
     vec3 hue = albedo / max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
-    albedo *= mix(vec3(1.0), hue, 0.22 * (1.0 - max(sun, vFinish.y)));
+    albedo *= mix(vec3(1.0), hue, 0.45 * (1.0 - max(sun, vFinish.y)));
 
     float glint = max(dot(normal, normalize(uToSun + toEye)), 0.0);
     float rim = 1.0 - max(dot(normal, toEye), 0.0);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/matrix.hpp>
+
 namespace Platform {
 using namespace Engine;
 namespace {
@@ -94,7 +96,8 @@ void ViewPass::Apply(const Look& look, const ViewPlan& view) {
 
 void ViewPass::SetShadowUniforms(Program& program, const ViewPlan& view) const {
     constexpr const char* MatrixNames[] = {"uShadowMatrix[0]", "uShadowMatrix[1]"};
-    constexpr const char* StepNames[] = {"uShadowStep[0]", "uShadowStep[1]"};
+    constexpr const char* ScaleNames[] = {"uShadowScale[0]", "uShadowScale[1]"};
+    constexpr const char* RangeNames[] = {"uShadowRange[0]", "uShadowRange[1]"};
     constexpr float DepthBias = 0.0002f;
 
     program.Set("uShadowMap", ShadowUnit);
@@ -105,13 +108,13 @@ void ViewPass::SetShadowUniforms(Program& program, const ViewPlan& view) const {
         const ShadowCascade& cascade = view.cascades[i];
         const Matrix4 toMap =
             Math::Compose({(float(i) + 0.5f) * share, 0.5f, 0.5f - DepthBias}, {}, {0.5f * share, 0.5f, 0.5f});
-        program.Set(MatrixNames[i], toMap * cascade.viewProjection);
-
-        // Taps further apart than two texels would show as separate shadows.
-        const Vector2 texel = cascade.span / side;
-        const Vector2 step = glm::clamp(Vector2(view.lighting.shadowSoftness / 4), texel, texel * 1.8f);
-        const float reach = glm::length(step + texel * 0.5f);
-        program.Set(StepNames[i], Vector4(step / cascade.span * Vector2(share, 1), reach, cascade.endDistance));
+        const Matrix4 matrix = toMap * cascade.viewProjection, rows = glm::transpose(matrix);
+        const auto scaleOf = [&](int axis) { return glm::length(Vector3(rows[axis])); };
+        const float texel = std::max(cascade.span.x, cascade.span.y) / side;
+        program.Set(MatrixNames[i], matrix);
+        program.Set(ScaleNames[i], Vector3(scaleOf(0), scaleOf(1), scaleOf(2)));
+        program.Set(RangeNames[i], Vector3(std::max(view.lighting.shadowSoftness / 2, texel * 1.5f), texel * 1.3f,
+                                           cascade.endDistance));
     }
 }
 

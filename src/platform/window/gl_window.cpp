@@ -30,7 +30,12 @@ GlWindow::GlWindow(const char* driver) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // SDL turns an interrupt into a quit event, which only a real window is there to read.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver ? "1" : "0");
-    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    if (driver) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    } else {
+        // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
     const bool isReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!isReady)
@@ -45,11 +50,6 @@ GlWindow::~GlWindow() {
 
 std::shared_ptr<GlWindow> GlWindow::Open(const std::string& title, Vector2Int size, bool fitsDesktop) {
     auto window = std::make_shared<GlWindow>(nullptr);
-    // With no display SDL falls back on a driver that shows nothing; that is only right when it was asked for.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
-        throw std::runtime_error(NoDisplay);
-
     window->Create(title, fitsDesktop ? FitToDesktop(size) : size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
