@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/graphics.h"
 #include "game/register.h"
+#include "platform/sound/openal_device.h"
 #include "platform/user_folder.h"
 #include "prototype/register.h"
 #include "services/register.h"
@@ -42,6 +43,7 @@ void RegisterAll(Registry& registry) {
 Application::Application(Options options) : _options(std::move(options)), _runtime(RuntimeOptions(_options)) {
     RegisterAll(_runtime.registry());
     ProvideScreenDevices(_runtime, _options);
+    if (!_options.isHeadless) _runtime.Provide<IAudioDevice>(Platform::OpenSpeakers());
 }
 
 void Application::Start() {

@@ -1,5 +1,6 @@
 #include "engine/register.h"
 
+#include "engine/audio/register.h"
 #include "engine/content/register.h"
 #include "engine/graphics/register.h"
 #include "engine/input/register.h"
@@ -15,6 +16,7 @@ void RegisterEngine(Registry& registry) {
     RegisterParticles(registry);
     RegisterInput(registry);
     RegisterInterface(registry);
+    RegisterAudio(registry);
 }
 
 } // namespace Engine
