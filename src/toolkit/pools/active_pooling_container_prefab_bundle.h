@@ -1,0 +1,31 @@
+#pragma once
+
+#include <concepts>
+#include <unordered_map>
+
+#include "toolkit/pools/active_pooling_container.h"
+
+namespace Quillmoor {
+
+/// Makes an active pool for each template on its first use. The default serves templates of any component class.
+template <class T = Engine::Component>
+class ActivePoolingContainerPrefabBundle {
+public:
+    explicit ActivePoolingContainerPrefabBundle(Engine::Ref<Engine::Transform> root) : _root(root) {}
+
+    /// The parent of a template's first call, or else the root, is its pool's container for good.
+    template <std::derived_from<T> Item>
+    Engine::Ref<Item> GetOrInstantiate(const Engine::Ref<Item>& prefab,
+                                       Engine::Ref<Engine::Transform> parent = nullptr) {
+        const auto [entry, isNew] = _containers.try_emplace(prefab);
+        ActivePoolingContainer<T>& pool = entry->second;
+        if (isNew) pool.Setup(prefab, parent ? parent : _root);
+        return static_cast<Item&>(*pool.Get());
+    }
+
+private:
+    Engine::Ref<Engine::Transform> _root;
+    std::unordered_map<Engine::Ref<T>, ActivePoolingContainer<T>> _containers;
+};
+
+} // namespace Quillmoor
