@@ -42,7 +42,7 @@ Atlas::Picture Atlas::Find(const Sprite& sprite, float scale) {
 
 Atlas::GlyphPicture Atlas::Find(Font& font, const Glyph& glyph) {
     const auto [entry, isNew] = _glyphs.try_emplace({glyph.face, glyph.index});
-    const GlyphField field = isNew ? font.Render(glyph) : GlyphField();
+    const GlyphField field = isNew && !_isFull ? font.Render(glyph) : GlyphField();
     if (field.distances.empty()) return entry->second;
 
     Bitmap picture({field.width, field.height});

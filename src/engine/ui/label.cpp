@@ -16,6 +16,8 @@ constexpr float FieldPerEm = ContourValue * Font::FieldPixelsPerEm / Font::Field
 constexpr float WidestOutline = 0.18f;
 /// The outline reaches this far in under the letter, in the field's values, so that no seam shows.
 constexpr float OutlineOverlap = 0.08f;
+/// Outlined letters stand a little apart, or they would run together.
+constexpr float MarginPerOutline = 0.2f;
 constexpr int ShrinkSteps = 8;
 
 bool Fits(const Vector2& size, const Vector2& room) {
@@ -91,7 +93,7 @@ Vector2 Label::Arrange(float scale, float width) {
     if (std::exchange(_areSymbolsStale, false)) ReadSymbols(_symbols);
     _arrangedFor.reset();
     _layout.Arrange(_symbols, Shared<Typography>().font(),
-                    {_fontSize, scale, _lineSpacing, _wraps ? width : Math::Infinity});
+                    {_fontSize, scale, _lineSpacing, _outline * MarginPerOutline, _wraps ? width : Math::Infinity});
     return _layout.size();
 }
 

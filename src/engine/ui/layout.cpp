@@ -78,7 +78,15 @@ void SizeFitter::Fit(int axis) {
     if (!(axis == 0 ? _fitsWidth : _fitsHeight)) return;
     ISizeSource* source = FindRunning<LayoutGroup>(*this);
     if (!source) source = Find<ISizeSource>().get();
-    if (source) RectTransform::Of(gameObject()).SetSize(axis, std::max(source->PreferredSize(axis), _minSize[axis]));
+    if (!source) return;
+
+    // A fitted side no longer stretches with the parent.
+    RectTransform& rect = RectTransform::Of(gameObject());
+    Vector2 min = rect.anchorMin();
+    Vector2 max = rect.anchorMax();
+    min[axis] = max[axis] = Math::LerpUnclamped(min[axis], max[axis], rect.pivot()[axis]);
+    rect.SetAnchors(min, max);
+    rect.SetSize(axis, std::max(source->PreferredSize(axis), _minSize[axis]));
 }
 
 void SizeFitter::OnEnable() { Layout::Invalidate(RectTransform::Of(gameObject())); }

@@ -202,6 +202,8 @@ void main() {
     float inBox = vBox.z - length(max(corner, 0.0)) - min(max(corner.x, corner.y), 0.0);
     float field = vBox.w == Box ? inBox : texel.a;
     float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.00001);
+    // At a letter's rim the slope comes partly from its neighbour in the texture, which must not light the rim up.
+    if (vBox.w != Box) perPixel = min(perPixel, 2.0 * vEdges.y + 0.00001);
     vec2 inside = clamp((field - vEdges) / perPixel + 0.5, 0.0, 1.0);
     vec4 shape = vColor * inside.x + vOutlineColor * max(inside.y - inside.x, 0.0);
     oColor = vBox.w == Picture ? texel * vColor : vBox.w == Plain ? vColor : shape;

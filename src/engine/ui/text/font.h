@@ -39,6 +39,8 @@ public:
 
     /// A character that no face has is drawn as a question mark.
     Glyph Find(char32_t character);
+    /// From now on `character` is drawn as `shown` is.
+    void Alias(char32_t character, char32_t shown) { _glyphs[character] = Find(shown); }
     GlyphField Render(const Glyph& glyph);
 
     /// The height of the first face's capitals, in ems.

@@ -30,6 +30,7 @@ void TextLayout::Arrange(std::span<const TextSymbol> symbols, Font& font, const 
     if (symbols.empty()) return;
 
     float pen = 0;
+    float wordPen = 0;
     int lineStart = 0;
     int wordStart = 0;
     char32_t previous = 0;
@@ -48,16 +49,17 @@ void TextLayout::Arrange(std::span<const TextSymbol> symbols, Font& font, const 
         if (CanBreakBetween(previous, character)) wordStart = count;
         previous = character;
         const Glyph glyph = isSprite ? Glyph{.advance = SpriteSide} : font.Find(character);
-        const float advance = glyph.advance * symbol.size * settings.scale;
-        _placements.push_back({index, glyph, pen, advance});
-        pen += advance;
+        const float em = symbol.size * settings.scale;
+        const float margin = settings.margin * em;
+        if (wordStart == count) wordPen = pen;
+        _placements.push_back({index, glyph, pen + margin, glyph.advance * em + margin});
+        pen += glyph.advance * em + 2 * margin;
 
         if (pen <= settings.maxWidth + WidthTolerance || IsBlank(character) || wordStart == lineStart) continue;
         EndLine(wordStart, symbols, font, settings);
         lineStart = wordStart;
-        const float shift = _placements[wordStart].x;
-        for (Placement& moved : std::span(_placements).subspan(wordStart)) moved.x -= shift;
-        pen -= shift;
+        for (Placement& moved : std::span(_placements).subspan(wordStart)) moved.x -= wordPen;
+        pen -= wordPen;
     }
     EndLine(static_cast<int>(_placements.size()), symbols, font, settings);
 }

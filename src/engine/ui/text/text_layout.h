@@ -16,6 +16,7 @@ public:
         /// Index of the symbol.
         int symbol = 0;
         Glyph glyph;
+        /// Where the symbol's own pen stands, and how far its room reaches from there.
         float x = 0;
         float advance = 0;
     };
@@ -35,6 +36,8 @@ public:
         /// Applied to every size.
         float scale = 1;
         float lineSpacing = 1;
+        /// Extra room on each side of every symbol, in ems.
+        float margin = 0;
         /// Lines break between words to stay within it; a longer word sticks out.
         float maxWidth = 0;
     };

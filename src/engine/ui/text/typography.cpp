@@ -22,10 +22,13 @@ std::vector<std::string> Locate(std::vector<std::string> files) {
 
 void TextSettings::Describe(Fields<TextSettings>& fields) {
     fields.Add("fonts", &TextSettings::fonts);
+    fields.Add("drawsZeroAsO", &TextSettings::drawsZeroAsO);
     fields.Add("spriteFolder", &TextSettings::spriteFolder);
 }
 
-Typography::Typography() : _settings(LoadSettings()), _font(Locate(_settings->fonts)) {}
+Typography::Typography() : _settings(LoadSettings()), _font(Locate(_settings->fonts)) {
+    if (_settings->drawsZeroAsO) _font.Alias(U'0', U'O');
+}
 
 Ref<Sprite> Typography::FindSprite(const std::string& name) {
     const auto [entry, isNew] = _sprites.try_emplace(name);

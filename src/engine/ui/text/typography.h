@@ -19,6 +19,8 @@ public:
     /// Files of the content folder or absolute paths, in order of preference.
     std::vector<std::string> fonts{"/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
                                    "/usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf"};
+    /// The zero of Dosis has a dot in it, which makes a small price hard to read.
+    bool drawsZeroAsO = true;
     /// Where <sprite name="X"> looks for X.
     std::string spriteFolder = "Sprites/Inline";
 };
