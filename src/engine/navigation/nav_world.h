@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/navigation/crowd.h"
+
+namespace Engine {
+
+class Collider;
+class NavAgent;
+class NavSurface;
+
+/// A baked surface's mesh and those who walk on it.
+struct NavGround {
+    NavGround(const BakeSettings& settings, const Bounds& area, NavMesh::SolidSource source)
+        : mesh(settings, area, std::move(source)) {}
+
+    NavMesh mesh;
+    Crowd crowd{mesh};
+};
+
+/// Keeps the meshes in step with the scenery, and moves the agents each frame.
+class NavWorld {
+public:
+    struct Place {
+        NavGround* ground;
+        NavPoint point;
+    };
+
+    NavWorld();
+
+    void Add(NavSurface& surface);
+    void Remove(NavSurface& surface);
+    void Add(NavAgent& agent) { _agents.push_back(&agent); }
+    void Remove(NavAgent& agent) { std::erase(_agents, &agent); }
+
+    /// Bakes what is due, so that a query does not find ground that has just been built on.
+    void CatchUp();
+    /// Nearest first.
+    std::vector<Place> PlacesNear(const Vector3& position, float maxDistance) const;
+    /// Where to put down an agent that stands at `position`: near, on its own level, and not through a wall.
+    std::optional<Place> FindFooting(const Vector3& position) const;
+
+private:
+    void Step();
+    void NoteChange(const Collider& collider, const Bounds& bounds);
+    void UnsettleAgents();
+
+    std::vector<NavSurface*> _surfaces;
+    std::vector<NavAgent*> _agents;
+    /// Scenery that keeps changing, as a growing building does, is baked only this often.
+    float _untilNextBake = 0;
+};
+
+} // namespace Engine

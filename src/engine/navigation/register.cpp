@@ -1,0 +1,14 @@
+#include "engine/navigation/register.h"
+
+#include "engine/content/registry.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+
+namespace Engine {
+
+void RegisterNavigation(Registry& registry) {
+    registry.Add<NavSurface>("NavSurface");
+    registry.Add<NavAgent>("NavAgent");
+}
+
+} // namespace Engine

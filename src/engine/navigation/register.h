@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Registry;
+
+void RegisterNavigation(Registry& registry);
+
+} // namespace Engine

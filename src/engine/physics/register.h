@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Registry;
+
+void RegisterPhysics(Registry& registry);
+
+} // namespace Engine

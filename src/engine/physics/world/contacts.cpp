@@ -1,0 +1,134 @@
+#include "engine/physics/world/contacts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/physics/attachment.h"
+#include "engine/physics/world/actor.h"
+
+namespace Engine {
+namespace {
+
+/// Solids count as touching within this gap: the solver keeps them a hair apart.
+constexpr float CollisionGap = 0.01f;
+
+bool HasTrigger(const Volume& a, const Volume& b) { return a.isTrigger || b.isTrigger; }
+
+std::optional<SurfacePoint> Test(const Volume& a, const Volume& b) {
+    if (a.shape.isEmpty() || b.shape.isEmpty() || !a.Meets(b)) return {};
+    return a.shape.Contact(b.shape, HasTrigger(a, b) ? 0 : CollisionGap);
+}
+
+bool AreTouching(const Volume& a, const Volume& b) {
+    if (a.touches.size() > b.touches.size()) return AreTouching(b, a);
+    return std::ranges::find(a.touches, &b) != a.touches.end();
+}
+
+} // namespace
+
+void Contacts::Review(Volume& volume) {
+    if (!std::exchange(volume.awaitsContacts, true)) _toReview.push_back(&volume);
+}
+
+void Contacts::Forget(Volume& volume) {
+    if (std::exchange(volume.awaitsContacts, false)) std::erase(_toReview, &volume);
+    ++volume.life;
+    if (volume.touches.empty()) return;
+    for (Volume* other : volume.touches) std::erase(other->touches, &volume);
+    volume.touches.clear();
+    std::erase_if(_overlaps, [&](const Overlap& overlap) { return overlap.a == &volume || overlap.b == &volume; });
+}
+
+void Contacts::Update(VolumeIndex& index, std::int64_t step) {
+    _disturbed.clear();
+    for (Volume* volume : _toReview) {
+        volume->awaitsContacts = false;
+        volume->checkedStep = step;
+        Retest(*volume, step);
+        if (!volume->shape.isEmpty()) Discover(*volume, index, step);
+    }
+    _toReview.clear();
+    for (const Overlap& overlap : _overlaps) {
+        if (overlap.firstStep != step) _stays.push_back({Side(*overlap.a), Side(*overlap.b)});
+    }
+}
+
+void Contacts::Retest(Volume& volume, std::int64_t step) {
+    std::erase_if(volume.touches, [&](Volume* other) {
+        if (other->checkedStep == step) return false;
+        Disturb(volume, *other, step);
+        if (const auto contact = Test(volume, *other)) {
+            if (!HasTrigger(volume, *other)) _stays.push_back({Side(volume), Side(*other), *contact});
+            return false;
+        }
+        _exits.push_back({Side(volume), Side(*other)});
+        std::erase(other->touches, &volume);
+        if (HasTrigger(volume, *other)) {
+            std::erase_if(_overlaps, [&](const Overlap& overlap) {
+                return (overlap.a == &volume && overlap.b == other) || (overlap.a == other && overlap.b == &volume);
+            });
+        }
+        return true;
+    });
+}
+
+void Contacts::Discover(Volume& volume, VolumeIndex& index, std::int64_t step) {
+    for (Volume* other : index.Find(Grown(volume.shape.bounds(), CollisionGap))) {
+        if (other->checkedStep == step || AreTouching(volume, *other)) continue;
+        const auto contact = Test(volume, *other);
+        if (!contact) continue;
+        volume.touches.push_back(other);
+        other->touches.push_back(&volume);
+        if (HasTrigger(volume, *other)) _overlaps.push_back({&volume, other, step});
+        _enters.push_back({Side(volume), Side(*other), *contact});
+        Disturb(volume, *other, step);
+    }
+}
+
+void Contacts::Disturb(const Volume& by, const Volume& other, std::int64_t step) {
+    if (HasTrigger(by, other)) return;
+    for (const auto& [mover, sleeper] : {std::pair(&by, &other), std::pair(&other, &by)}) {
+        const bool moves = mover->isDynamic() ? mover->actor->isMoving : mover->changedStep == step;
+        if (moves && sleeper->isDynamic() && !sleeper->actor->isAwake) _disturbed.push_back(sleeper->actor);
+    }
+}
+
+void Contacts::Deliver() {
+    for (const auto& [phase, calls] :
+         {std::pair(Phase::Exit, &_exits), std::pair(Phase::Enter, &_enters), std::pair(Phase::Stay, &_stays)}) {
+        for (const Call& call : *calls) {
+            Tell(phase, call.a, call.b, call.contact.point, call.contact.normal);
+            Tell(phase, call.b, call.a, call.contact.point, -call.contact.normal);
+        }
+        calls->clear();
+    }
+}
+
+void Contacts::Tell(Phase phase, const Side& side, const Side& other, const Vector3& point, const Vector3& normal) {
+    Collider& visitor = other.volume->collider;
+    // An exit has happened even if an earlier call has since switched the visitor off.
+    const auto isDue = [&] {
+        return side.isCurrent() && (phase == Phase::Exit ? visitor.isAlive() : other.isCurrent());
+    };
+    if (!isDue()) return;
+    const bool hasTrigger = HasTrigger(*side.volume, *other.volume);
+    const Actor* actor = side.volume->actor;
+    TellBehaviours(side.volume->collider, actor ? &actor->body : nullptr, [&](Behaviour& behaviour) {
+        if (!isDue()) return;
+        if (hasTrigger) {
+            switch (phase) {
+                case Phase::Enter: return behaviour.OnTriggerEnter(visitor);
+                case Phase::Stay: return behaviour.OnTriggerStay(visitor);
+                case Phase::Exit: return behaviour.OnTriggerExit(visitor);
+            }
+        }
+        const Collision collision{&visitor, point, normal};
+        switch (phase) {
+            case Phase::Enter: return behaviour.OnCollisionEnter(collision);
+            case Phase::Stay: return behaviour.OnCollisionStay(collision);
+            case Phase::Exit: return behaviour.OnCollisionExit(collision);
+        }
+    });
+}
+
+} // namespace Engine

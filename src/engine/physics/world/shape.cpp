@@ -1,0 +1,198 @@
+#include "engine/physics/world/shape.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btShapeHull.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+
+namespace Engine {
+namespace {
+
+/// Bullet's default margin would round the corners of boxes.
+constexpr float Margin = 0.001f;
+constexpr float MinExtent = 2 * Margin;
+constexpr float MaxCoordinate = 1e6f;
+
+bool IsInRange(const Vector3& v) { return glm::length(v) < MaxCoordinate; }
+
+bool HasVolume(const Geometry& geometry) {
+    return IsInRange(geometry.extents) && glm::length(geometry.extents) > Margin && IsInRange(geometry.pose.position) &&
+           std::isfinite(glm::length(geometry.pose.rotation)) &&
+           (geometry.kind != Geometry::Kind::Hull || !geometry.points.empty());
+}
+
+struct Span {
+    float enter = -Math::Infinity;
+    float leave = Math::Infinity;
+    int enterAxis = 0;
+};
+
+/// The stretch of a line that lies within a box centred on the origin.
+std::optional<Span> Clip(const Vector3& origin, const Vector3& direction, const Vector3& extents) {
+    Span span;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(direction[axis]) < 1e-9f) {
+            if (std::abs(origin[axis]) > extents[axis]) return {};
+            continue;
+        }
+        const float face = Math::Sign(direction[axis]) * extents[axis];
+        if (const float enter = (-face - origin[axis]) / direction[axis]; enter > span.enter) {
+            span.enter = enter;
+            span.enterAxis = axis;
+        }
+        span.leave = std::min(span.leave, (face - origin[axis]) / direction[axis]);
+    }
+    return span.enter <= span.leave ? std::optional(span) : std::nullopt;
+}
+
+/// Bullet's casts lose precision with length, so they run only over the stretch near the target.
+std::optional<Span> StretchNear(const Bounds& target, const Vector3& padding, const Ray& ray, float maxDistance) {
+    auto span = Clip(ray.origin - target.center, ray.direction, target.extents() + padding + 0.05f);
+    if (!span) return {};
+    span->enter = std::max(span->enter, 0.0f);
+    span->leave = std::min(span->leave, maxDistance);
+    return span->enter < span->leave ? span : std::nullopt;
+}
+
+} // namespace
+
+bool Shape::IsResizedBy(const Geometry& geometry) const {
+    if (isEmpty() || !HasVolume(geometry)) return isEmpty() == HasVolume(geometry);
+    // Turning a parent makes the last digits of a world scale waver.
+    return glm::distance(geometry.extents, _geometry.extents) > 1e-5f * glm::length(geometry.extents) ||
+           geometry.revision != _geometry.revision;
+}
+
+void Shape::Set(const Geometry& geometry) {
+    if (IsResizedBy(geometry)) Build(geometry);
+    _geometry.pose = geometry.pose;
+    if (isEmpty()) {
+        _bounds = {geometry.pose.position, {}};
+        return;
+    }
+    _transform = ToBullet(geometry.pose);
+    if (geometry.kind == Geometry::Kind::Capsule) {
+        const Vector3 spine = geometry.pose.rotation * Vector3(0, _extents.y - _extents.x, 0);
+        _bounds = {geometry.pose.position, (glm::abs(spine) + _extents.x) * 2.0f};
+    } else {
+        btVector3 min, max;
+        _convex->getAabb(_transform, min, max);
+        _bounds = Bounds::FromMinMax(FromBullet(min), FromBullet(max));
+    }
+}
+
+void Shape::Build(const Geometry& geometry) {
+    _geometry = geometry;
+    _convex = nullptr;
+    if (!HasVolume(geometry)) return;
+    _extents = glm::max(glm::abs(geometry.extents), MinExtent);
+    switch (geometry.kind) {
+        case Geometry::Kind::Box:
+            _convex = &_storage.emplace<btBoxShape>(ToBullet(_extents));
+            _convex->setMargin(Margin);
+            break;
+        case Geometry::Kind::Sphere: _convex = &_storage.emplace<btSphereShape>(_extents.x); break;
+        case Geometry::Kind::Capsule:
+            _convex = &_storage.emplace<btCapsuleShape>(_extents.x, 2 * (_extents.y - _extents.x));
+            break;
+        case Geometry::Kind::Hull: {
+            auto& hull = _storage.emplace<btConvexHullShape>();
+            Bounds box{geometry.points.front() * geometry.extents, {}};
+            for (const Vector3& point : geometry.points) {
+                hull.addPoint(ToBullet(point * geometry.extents), false);
+                box.Include(point * geometry.extents);
+            }
+            hull.setMargin(Margin);
+            hull.recalcLocalAabb();
+            _extents = glm::max(box.extents(), MinExtent);
+            _convex = &hull;
+        }
+    }
+}
+
+std::optional<SurfacePoint> Shape::Contact(const Shape& other, float maxGap, const Vector3& offset) const {
+    const Vector3 gaps =
+        glm::abs(_bounds.center + offset - other._bounds.center) - (_bounds.size + other._bounds.size) / 2.0f;
+    if (std::max({gaps.x, gaps.y, gaps.z}) > std::max(maxGap, 0.0f)) return {};
+
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = btTransform(_transform.getBasis(), _transform.getOrigin() + ToBullet(offset));
+    input.m_transformB = other._transform;
+    btPointCollector nearest;
+    btGjkPairDetector(_convex, other._convex, &simplex, &penetration).getClosestPoints(input, nearest, nullptr);
+    if (nearest.m_hasResult) {
+        if (nearest.m_distance > maxGap) return {};
+        return SurfacePoint{FromBullet(nearest.m_pointInWorld), FromBullet(nearest.m_normalOnBInWorld),
+                            nearest.m_distance};
+    }
+    // Bullet finds no way out for shapes that share their core exactly.
+    const Vector3 center = _bounds.center + offset;
+    if (!other._bounds.Contains(center)) return {};
+    return SurfacePoint{center, Axis::Up, -thickness()};
+}
+
+std::optional<SurfacePoint> Shape::Raycast(const Ray& ray, float maxDistance) const {
+    if (_geometry.kind == Geometry::Kind::Box) return RaycastBox(ray, maxDistance);
+    const auto stretch = StretchNear(_bounds, {}, ray, maxDistance);
+    if (!stretch) return {};
+
+    const Pose from{ray.PointAt(stretch->enter), {}};
+    const Pose to{ray.PointAt(stretch->leave), {}};
+    btCollisionObject object;
+    btCollisionWorld::ClosestRayResultCallback hit(ToBullet(from.position), ToBullet(to.position));
+    btCollisionWorld::rayTestSingle(ToBullet(from), ToBullet(to), &object, _convex, _transform, hit);
+    if (!hit.hasHit() || hit.m_closestHitFraction <= 0) return {};
+    const float distance = Math::Lerp(stretch->enter, stretch->leave, hit.m_closestHitFraction);
+    return SurfacePoint{ray.PointAt(distance), FromBullet(hit.m_hitNormalWorld), distance};
+}
+
+std::optional<SurfacePoint> Shape::RaycastBox(const Ray& ray, float maxDistance) const {
+    const Quaternion toLocal = Math::Inverse(pose().rotation);
+    const Vector3 direction = toLocal * ray.direction;
+    const auto span = Clip(toLocal * (ray.origin - pose().position), direction, _extents);
+    if (!span || span->enter < 0 || span->enter > maxDistance) return {};
+    Vector3 normal;
+    normal[span->enterAxis] = -Math::Sign(direction[span->enterAxis]);
+    return SurfacePoint{ray.PointAt(span->enter), pose().rotation * normal, span->enter};
+}
+
+std::optional<SurfacePoint> Shape::Cast(const Shape& moving, const Vector3& direction, float maxDistance) const {
+    const Ray path{moving.pose().position, direction};
+    const auto stretch = StretchNear(_bounds, moving._bounds.extents(), path, maxDistance);
+    if (!stretch || moving.Contact(*this, 0)) return {};
+
+    const Pose from{path.PointAt(stretch->enter), moving.pose().rotation};
+    const Pose to{path.PointAt(stretch->leave), from.rotation};
+    btCollisionObject object;
+    btCollisionWorld::ClosestConvexResultCallback hit(ToBullet(from.position), ToBullet(to.position));
+    btCollisionWorld::objectQuerySingle(moving._convex, ToBullet(from), ToBullet(to), &object, _convex, _transform, hit,
+                                        0);
+    if (!hit.hasHit()) return {};
+    return SurfacePoint{FromBullet(hit.m_hitPointWorld), FromBullet(hit.m_hitNormalWorld),
+                        Math::Lerp(stretch->enter, stretch->leave, hit.m_closestHitFraction)};
+}
+
+std::vector<Vector3> Shape::Triangles() const {
+    std::vector<Vector3> corners;
+    if (_geometry.kind == Geometry::Kind::Box) {
+        // Bits 0 to 2 of a corner's number choose its side on x, y and z.
+        constexpr int Faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                     {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+        for (const auto& face : Faces) {
+            for (const int corner : {face[0], face[1], face[2], face[0], face[2], face[3]}) {
+                const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                corners.push_back(pose().position + pose().rotation * (side * _extents));
+            }
+        }
+    } else if (btShapeHull hull(_convex); hull.buildHull(0)) {
+        for (const unsigned index : std::span(hull.getIndexPointer(), hull.numIndices())) {
+            corners.push_back(FromBullet(_transform * hull.getVertexPointer()[index]));
+        }
+    }
+    return corners;
+}
+
+} // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include "engine/math/bounds.h"
+#include "engine/math/ray.h"
+#include "engine/physics/world/bullet_math.h"
+
+namespace Engine {
+
+/// A point on a shape's surface, found by a cast or a contact test.
+struct SurfacePoint {
+    Vector3 point;
+    /// Points out of the surface.
+    Vector3 normal;
+    /// Along the cast; for a contact, the gap, negative where the shapes overlap.
+    float distance = 0;
+};
+
+/// A convex volume placed in the world, and the exact tests on it. The tests need a shape that is not empty.
+class Shape {
+public:
+    Shape() = default;
+    explicit Shape(const Geometry& geometry) { Set(geometry); }
+    Shape(const Shape&) = delete;
+    Shape& operator=(const Shape&) = delete;
+
+    /// Whether Set would do more than move the shape.
+    bool IsResizedBy(const Geometry& geometry) const;
+    /// A geometry that has no size, or is not finite, leaves the shape empty.
+    void Set(const Geometry& geometry);
+
+    bool isEmpty() const { return _convex == nullptr; }
+    btConvexShape& convex() const { return *_convex; }
+    const btTransform& transform() const { return _transform; }
+    const Pose& pose() const { return _geometry.pose; }
+    const Bounds& bounds() const { return _bounds; }
+    /// Half the size along the shape's own axes.
+    const Vector3& extents() const { return _extents; }
+    /// Half the size along the thinnest axis.
+    float thickness() const { return std::min({_extents.x, _extents.y, _extents.z}); }
+
+    /// The nearest point of `other` to this shape, shifted by `offset`, when the gap is at most `maxGap`.
+    std::optional<SurfacePoint> Contact(const Shape& other, float maxGap, const Vector3& offset = {}) const;
+    /// The ray's direction is a unit vector. A cast that starts inside the shape misses it.
+    std::optional<SurfacePoint> Raycast(const Ray& ray, float maxDistance) const;
+    std::optional<SurfacePoint> Cast(const Shape& moving, const Vector3& direction, float maxDistance) const;
+
+    /// The surface in world space, three corners for each triangle.
+    std::vector<Vector3> Triangles() const;
+
+private:
+    void Build(const Geometry& geometry);
+    std::optional<SurfacePoint> RaycastBox(const Ray& ray, float maxDistance) const;
+
+    std::variant<std::monostate, btBoxShape, btSphereShape, btCapsuleShape, btConvexHullShape> _storage;
+    btConvexShape* _convex = nullptr;
+    btTransform _transform = btTransform::getIdentity();
+    Geometry _geometry;
+    Bounds _bounds;
+    Vector3 _extents;
+};
+
+} // namespace Engine
