@@ -31,8 +31,8 @@ char* RowOf(SDL_Surface& surface, int y) {
 }
 
 Bitmap ToBitmap(const Surface& loaded) {
+    if (loaded->w == 0 || loaded->h == 0) throw std::runtime_error("not a readable picture (it has no size)");
     const Surface surface = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (surface->w == 0 || surface->h == 0) throw std::runtime_error("not a readable picture (it has no size)");
     Bitmap bitmap({surface->w, surface->h});
     for (int y = 0; y < surface->h; ++y) {
         std::memcpy(bitmap.Edit() + y * surface->w, RowOf(*surface, y), surface->w * sizeof(Color32));
@@ -51,8 +51,9 @@ Bitmap::Bitmap(Vector2Int size, Color32 fill) : _size(size) {
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
     const Stream stream = Open(bytes);
-    const auto load = IMG_isPNG(stream.get()) ? IMG_LoadPNG_RW : IMG_LoadSVG_RW;
-    return ToBitmap(Checked(load(stream.get())));
+    if (IMG_isPNG(stream.get())) return ToBitmap(Checked(IMG_LoadPNG_RW(stream.get())));
+    if (IMG_isSVG(stream.get())) return ToBitmap(Checked(IMG_LoadSVG_RW(stream.get())));
+    throw std::runtime_error("not a readable picture (it is neither PNG nor SVG)");
 }
 
 Bitmap Bitmap::Rasterise(std::string_view svg, Vector2Int size) {

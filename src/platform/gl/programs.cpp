@@ -9,6 +9,16 @@ namespace Platform {
 using namespace Engine;
 namespace {
 
+/// Throws with the driver's log unless the shader or program has that status.
+void Require(GLuint name, GLenum status, decltype(glGetShaderiv) query, decltype(glGetShaderInfoLog) readLog) {
+    GLint hasStatus = 0;
+    query(name, status, &hasStatus);
+    if (hasStatus) return;
+    char log[1024] = {};
+    readLog(name, sizeof log, nullptr, log);
+    throw std::runtime_error(fmt::format("the graphics driver refuses a shader: {}", log));
+}
+
 void Attach(GLuint program, GLenum stage, const std::string& text) {
     const GLuint shader = glCreateShader(stage);
     const char* characters = text.c_str();
@@ -16,13 +26,7 @@ void Attach(GLuint program, GLenum stage, const std::string& text) {
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
-
-    GLint isCompiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
-    if (isCompiled) return;
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    throw std::runtime_error(fmt::format("a shader does not compile: {}", log));
+    Require(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
 }
 
 } // namespace
@@ -35,13 +39,7 @@ Program::Program(const Shaders::Source& source, unsigned switches) : _name(glCre
     Attach(_name, GL_VERTEX_SHADER, head + source.vertex);
     Attach(_name, GL_FRAGMENT_SHADER, head + source.fragment);
     glLinkProgram(_name);
-
-    GLint isLinked = 0;
-    glGetProgramiv(_name, GL_LINK_STATUS, &isLinked);
-    if (isLinked) return;
-    char log[1024] = {};
-    glGetProgramInfoLog(_name, sizeof log, nullptr, log);
-    throw std::runtime_error(fmt::format("a shader does not link: {}", log));
+    Require(_name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 }
 
 GLint Program::Find(const char* name) {

@@ -8,6 +8,11 @@
 
 #include "engine/graphics/bitmap.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Once a GL driver is unloaded, what its globals hold is reported as leaked, and by no name that could be suppressed.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace Platform {
 using namespace Engine;
 namespace {
