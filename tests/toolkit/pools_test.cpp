@@ -1,0 +1,127 @@
+#include <set>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "support/engine_test.h"
+#include "toolkit/pools/active_pooling_container_bundle.h"
+#include "toolkit/pools/active_pooling_container_prefab_bundle.h"
+
+namespace Quillmoor {
+using namespace Engine;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+struct Pantry : Behaviour {
+    static void Describe(Fields<Pantry>& fields) {
+        fields.Add("pool", &Pantry::pool);
+        fields.Add("bundle", &Pantry::bundle);
+    }
+
+    ActivePoolingContainer<Body> pool;
+    ActivePoolingContainerBundle<Transform> bundle;
+};
+
+class PoolsTest : public EngineTest {
+protected:
+    void Configure(Runtime& runtime) override {
+        runtime.registry().Add<Pantry>("Pantry");
+        WriteContent("Cake.json", R"({"name": "Cake", "position": [1, 2, 3], "scale": 2,
+            "components": {"Body": {"isKinematic": true}, "BoxCollider": {"isTrigger": true}}})");
+        WriteContent("Tart.json", R"({"name": "Tart"})");
+    }
+
+    Ref<Pantry> MakePantry(const std::string& fields) {
+        return Spawn<Pantry>(R"({"position": [10, 0, 0], "components": {"Pantry": )" + fields + "}}");
+    }
+
+    static Ref<Transform> MakeShelf() { return SceneObject::Create("Shelf")->transform(); }
+};
+
+} // namespace
+
+TEST_F(PoolsTest, HandsOutTheFirstFreeItemBeforeMakingOne) {
+    const auto pantry = MakePantry(R"({"pool": {"_prefab": "@Cake", "_container": "."}})");
+    auto& pool = pantry->pool;
+    const auto used = pool.GetUsedAll();
+    const auto first = pool.Get();
+    const auto second = pool.Get();
+    EXPECT_EQ(first->name() + second->name(), "Cake_0Cake_1");
+    pool.Prepare(5);
+    pool.Prepare(1);
+    EXPECT_THAT(pool.pooled(), SizeIs(5));
+    EXPECT_THAT(used.ToVector(), ElementsAre(first, second));
+
+    const auto shelf = MakeShelf();
+    first->transform().SetParent(shelf);
+    shelf->gameObject().SetActive(false);
+    second->gameObject().SetActive(false);
+    EXPECT_EQ(pool.Get(), second);
+
+    pool.CollectAll();
+    EXPECT_THAT(used.ToVector(), IsEmpty());
+    EXPECT_EQ(pantry->transform().childCount(), 5);
+}
+
+TEST_F(PoolsTest, AReusedItemIsLikeItsTemplateOnlyWithFormat) {
+    for (const bool withFormat : {true, false}) {
+        SCOPED_TRACE(withFormat);
+        const auto pantry = MakePantry(
+            fmt::format(R"({{"pool": {{"_prefab": "@Cake", "_container": ".", "_withFormat": {}}}}})", withFormat));
+        const auto cake = pantry->pool.Get();
+        const auto collider = cake->Find<Collider>();
+        EXPECT_EQ(cake->transform().localPosition(), withFormat ? Vector3(1, 2, 3) : Vector3());
+        cake->transform().SetParent(MakeShelf());
+        cake->transform().SetPosition({7, 7, 7});
+        cake->transform().SetLocalScale(Vector3(5));
+        cake->SetKinematic(false);
+        collider->SetTrigger(false);
+        collider->SetEnabled(false);
+        cake->gameObject().SetActive(false);
+
+        ASSERT_EQ(pantry->pool.Get(), cake);
+        EXPECT_EQ(cake->transform().parent(), &pantry->transform());
+        EXPECT_THAT(cake->transform().position(), Near(withFormat ? Vector3(11, 2, 3) : Vector3(7)));
+        EXPECT_THAT(cake->transform().localScale(), Near(Vector3(withFormat ? 2 : 5)));
+        EXPECT_THAT((std::array{cake->isKinematic(), collider->isTrigger(), collider->enabled()}),
+                    testing::Each(withFormat));
+    }
+}
+
+TEST_F(PoolsTest, AnItemDestroyedWithItsHolderIsReplaced) {
+    const auto pantry = MakePantry(R"({"pool": {"_prefab": "@Cake", "_container": "."}})");
+    const auto shelf = MakeShelf();
+    pantry->pool.Get()->transform().SetParent(shelf);
+    DestroyImmediate(shelf->gameObject());
+    pantry->pool.CollectAll();
+    EXPECT_EQ(pantry->pool.Get()->name(), "Cake_1");
+}
+
+TEST_F(PoolsTest, ABundleDrawsFromEachOfItsDistinctTemplates) {
+    const auto pantry = MakePantry(R"({"bundle": {"_prefabs": ["@Cake", "@Tart"], "_container": "."}})");
+    std::set<std::string> names;
+    for (int i = 0; i < 20; ++i) {
+        names.insert(pantry->bundle.Get()->name());
+        pantry->bundle.CollectAll();
+    }
+    EXPECT_THAT(names, ElementsAre("Cake_0", "Tart_0"));
+    EXPECT_THROW(MakePantry(R"({"bundle": {"_prefabs": ["@Cake", "@Cake"]}})")->bundle.Get(), std::invalid_argument);
+    EXPECT_THROW(MakePantry("{}")->bundle.Get(), std::out_of_range);
+}
+
+TEST_F(PoolsTest, ATemplatesFirstParentIsItsContainerForGood) {
+    const auto root = MakeShelf();
+    const auto first = MakeShelf();
+    const auto second = MakeShelf();
+    ActivePoolingContainerPrefabBundle pools(root);
+    const auto cake = Content::Load<Body>("Cake");
+    EXPECT_TRUE(pools.GetOrInstantiate(cake, first)->isKinematic());
+    EXPECT_EQ(pools.GetOrInstantiate(cake, second)->transform().parent(), first);
+    DestroyImmediate(second->gameObject());
+    EXPECT_EQ(pools.GetOrInstantiate(Content::Load<Transform>("Tart"), second)->parent(), root);
+}
+
+} // namespace Quillmoor
