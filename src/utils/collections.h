@@ -120,7 +120,7 @@ template <Dictionary D>
 OrderedMap<ValueOf<D>, KeyOf<D>> BuildReverse(const D& dictionary) {
     OrderedMap<ValueOf<D>, KeyOf<D>> reverse;
     for (const auto& [key, value] : dictionary) {
-        if constexpr (requires { *value; }) {
+        if constexpr (requires(ValueOf<D> handle) { *handle; }) {
             if (!value) continue;
         }
         reverse.emplace(value, key);
