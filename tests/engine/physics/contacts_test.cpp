@@ -1,0 +1,191 @@
+#include "physics_fixture.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Testing::Near;
+
+class ContactsTest : public PhysicsFixture {
+protected:
+    static Ref<BoxCollider> Area(std::string name = "Area", const Vector3& position = {}) {
+        const auto area = Box(std::move(name), position, Vector3(2));
+        area->SetTrigger(true);
+        return area;
+    }
+    static Ref<BoxCollider> Item(std::string name = "Item", const Vector3& position = {}) {
+        const auto item = Box(std::move(name), position);
+        WithBody(item, true);
+        return item;
+    }
+};
+
+TEST_F(ContactsTest, BothSidesHearOfEnterStayAndExit) {
+    for (const bool isVisitorTrigger : {false, true}) {
+        Launch();
+        const auto item = Item("Item", {1.51f, 0, 0});
+        item->SetTrigger(isVisitorTrigger);
+        const auto area = Record(Area());
+        const auto visitor = Record(item);
+        RunSteps();
+        EXPECT_THAT(area->Take(), IsEmpty());
+
+        item->transform().SetPosition({1.49f, 0, 0});
+        RunSteps(4);
+        item->transform().SetPosition({1.51f, 0, 0});
+        RunSteps(2);
+        EXPECT_THAT(area->Take(), ElementsAre("enter Item", "exit Item"));
+        EXPECT_THAT(visitor->Take(), ElementsAre("enter Area", "exit Area"));
+        EXPECT_EQ(area->stays, 3);
+        EXPECT_EQ(visitor->stays, 3);
+    }
+}
+
+TEST_F(ContactsTest, OverlapIsDecidedByTheShapesAndNotTheirBounds) {
+    struct Case {
+        const char* collider;
+        Vector3 position;
+        bool touches;
+    };
+    constexpr auto Sphere = R"("SphereCollider": {})";
+    constexpr auto Lying = R"("CapsuleCollider": {"direction": 0, "height": 4})";
+    constexpr auto Spike = R"("ConvexCollider": {"points": [[-2, 0, 0], [0, 1, 1], [0, 1, -1], [0, -1, 0]]})";
+    for (const auto& [collider, position, touches] :
+         {Case{Sphere, {1.34f, 0, 1.34f}, true}, Case{Sphere, {1.37f, 0, 1.37f}, false}, Case{Sphere, {}, true},
+          Case{Lying, {2.9f, 0, 0}, true}, Case{Lying, {0, 1.6f, 0}, false}, Case{Lying, {}, true},
+          Case{Spike, {2.9f, 0, 0}, true}, Case{Spike, {2.9f, 0, 1.5f}, false},
+          Case{R"("BoxCollider": {})", {}, true}}) {
+        SCOPED_TRACE(testing::Message() << collider << testing::PrintToString(position));
+        Launch();
+        const auto area = Record(Area());
+        const auto json = fmt::format(R"({{"components": {{"Body": {{"isKinematic": true}}, {}}}}})", collider);
+        Spawn(json)->transform().SetPosition(position);
+        RunSteps();
+        EXPECT_EQ(area->Take().size(), touches ? 1u : 0u);
+    }
+}
+
+TEST_F(ContactsTest, CallsReachTheCollidersObjectAndItsBodysButNoDisabledBehaviour) {
+    const auto body = Item("Carrier", {5, 0, 0});
+    const auto hand = Area("Hand", {5, 0, 0});
+    hand->transform().SetParent(body->transform());
+    const auto onBody = Record(body), onHand = Record(hand), disabled = Record(hand);
+    disabled->SetEnabled(false);
+    Box("Coin", {6.2f, 0, 0});
+    RunSteps();
+    EXPECT_THAT(onHand->Take(), ElementsAre("enter Coin"));
+    EXPECT_THAT(onBody->Take(), ElementsAre("enter Coin"));
+    EXPECT_THAT(disabled->Take(), IsEmpty());
+}
+
+TEST_F(ContactsTest, SwitchingOffSendsNoExitAndSwitchingOnIsAFreshEnter) {
+    const auto area = Record(Area());
+    const auto item = Item();
+    RunSteps();
+    area->Take();
+
+    item->SetEnabled(false);
+    item->SetEnabled(true);
+    RunSteps();
+    EXPECT_THAT(area->Take(), ElementsAre("enter Item"));
+
+    item->gameObject().SetActive(false);
+    item->transform().SetPosition({9, 0, 0});
+    item->gameObject().SetActive(true);
+    RunSteps(2);
+    EXPECT_THAT(area->Take(), IsEmpty());
+    EXPECT_EQ(area->stays, 0);
+}
+
+TEST_F(ContactsTest, WhatACallRecyclesOrDestroysIsNotHeardOfAgain) {
+    using Action = void (*)(SceneObject&);
+    const Action recycle = [](SceneObject& object) {
+        object.SetActive(false);
+        object.transform().SetPosition({9, 0, 0});
+        object.SetActive(true);
+    };
+    const Action destroy = [](SceneObject& object) { DestroyImmediate(object); };
+    for (const Action action : {recycle, destroy}) {
+        Launch();
+        const auto area = Record(Area());
+        const std::vector items{Item("A"), Item("B"), Item("C")};
+        int callsToItems = 0;
+        for (const auto& item : items) Record(item)->onEnter = [&](Collider&) { ++callsToItems; };
+        area->onEnter = [&](Collider&) {
+            for (const auto& item : items) action(item->gameObject());
+        };
+        RunSteps(3);
+        EXPECT_EQ(area->Take().size(), 1u);
+        EXPECT_EQ(area->stays, 0);
+        EXPECT_EQ(callsToItems, 0);
+    }
+}
+
+TEST_F(ContactsTest, AnExceptionInOneCallSparesTheOthers) {
+    const auto area = Area();
+    Record(area)->onEnter = [](Collider&) { throw std::runtime_error("broken"); };
+    const auto second = Record(area);
+    Item();
+    RunSteps();
+    EXPECT_THAT(TakeLog(Log::Level::Exception), ElementsAre("broken"));
+    EXPECT_THAT(second->Take(), ElementsAre("enter Item"));
+}
+
+TEST_F(ContactsTest, ACollidersSizeFollowsItsParentsScaleFromZero) {
+    const auto building = SceneObject::Create("Building");
+    const auto area = Area();
+    area->transform().SetParent(building->transform());
+    const auto calls = Record(area);
+    Item("Item", {2, 0, 0});
+    for (const auto& [scale, expected] : std::vector<std::pair<float, std::vector<std::string>>>{
+             {0, {}}, {1, {}}, {1.6f, {"enter Item"}}, {0, {"exit Item"}}, {NaN, {}}, {-2, {"enter Item"}}}) {
+        building->transform().SetLocalScale(Vector3(scale));
+        RunSteps();
+        EXPECT_EQ(calls->Take(), expected) << scale;
+    }
+    EXPECT_THAT(area->bounds().size, Near(Vector3(4)));
+}
+
+TEST_F(ContactsTest, TheLayerMatrixAndIgnoredPairsHoldForTriggersAndSolids) {
+    WriteContent("Settings/Physics.json", R"({"type": "PhysicsSettings", "ignore": {"Staff": ["Default"]}})");
+    Launch();
+    const auto floor = Floor();
+    const auto area = Record(Area());
+    const auto staff = Box("Staff", {0, 0.5f, 0}), ghost = Box("Ghost", {5, 0.5f, 0});
+    staff->gameObject().SetLayer(Layers::Find("Staff"));
+    WithBody(staff);
+    WithBody(ghost);
+    RunFor(1);
+    EXPECT_THAT(area->Take(), IsEmpty());
+    EXPECT_LT(staff->transform().position().y, -3);
+    EXPECT_NEAR(ghost->transform().position().y, 0.5f, 0.02f);
+
+    Physics::IgnoreCollision(*floor, *ghost);
+    RunFor(1);
+    EXPECT_LT(ghost->transform().position().y, -3);
+
+    Physics::IgnoreCollision(*ghost, *floor, false);
+    ghost->body()->SetPosition({5, 1, 0});
+    RunFor(1);
+    EXPECT_NEAR(ghost->transform().position().y, 0.5f, 0.02f);
+}
+
+TEST_F(ContactsTest, CollisionsAreReportedUntilTheBodySleepsOrLeaves) {
+    const auto floor = Record(Floor());
+    const auto body = WithBody(Box("Crate", {0, 1, 0}));
+    const auto crate = Record(body);
+    ASSERT_TRUE(RunUntil([&] { return body->isSleeping(); }));
+    EXPECT_THAT(crate->Take(), ElementsAre("hit Floor"));
+    EXPECT_THAT(crate->lastHit.normal, Near(Axis::Up, 0.01f));
+    EXPECT_THAT(floor->lastHit.normal, Near(-Axis::Up, 0.01f));
+    EXPECT_GT(std::exchange(crate->stays, 0), 0);
+
+    body->AddForce({0, 5, 0}, ForceMode::Impulse);
+    RunSteps(3);
+    EXPECT_THAT(floor->Take(), ElementsAre("hit Crate", "part Crate"));
+    EXPECT_EQ(crate->stays, 0);
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,84 @@
+#include "engine/graphics/camera.h"
+#include "engine/physics/physics_raycaster.h"
+#include "physics_fixture.h"
+
+namespace Engine {
+namespace {
+
+using Testing::Near;
+using QueriesTest = PhysicsFixture;
+
+const Ray Down{{0, 10, 0}, {0, -2, 0}};
+
+TEST_F(QueriesTest, ARayFindsTheNearestColliderThatItsRulesAllow) {
+    const auto floor = Floor();
+    floor->gameObject().SetLayer(Layers::Find("Ground"));
+    const auto ball = Spawn<Collider>(R"({"position": [0, 2, 0], "scale": 2, "components": {"SphereCollider": {}}})");
+    const auto area = Box("Area", {0, 5, 0});
+    area->SetTrigger(true);
+
+    EXPECT_EQ(Physics::Raycast(Down)->collider, area);
+    const auto onBall = Physics::Raycast(Down, 100, LayerMask::All(), TriggerRule::Ignore);
+    ASSERT_TRUE(onBall);
+    EXPECT_THAT(onBall->point, Near({0, 3, 0}, 0.01f));
+    EXPECT_THAT(onBall->normal, Near(Axis::Up, 0.01f));
+    EXPECT_FLOAT_EQ(Physics::Raycast(Down, 100, LayerMask::Of({"Ground"}))->distance, 10);
+    EXPECT_EQ(Physics::RaycastAll(Down, 9).size(), 2u);
+    EXPECT_FALSE(Physics::Raycast(Down, 4.4f));
+    EXPECT_EQ(Physics::Raycast({{0, 5, 0}, -Axis::Up})->collider, ball);
+    EXPECT_EQ(Physics::Raycast({{0, 2.3f, 0}, -Axis::Up})->collider, floor);
+
+    area->transform().SetPosition({3, 5, 0});
+    ball->SetEnabled(false);
+    EXPECT_EQ(Physics::Raycast(Down)->collider, floor);
+    for (const Ray& bad : {Ray{Vector3(NaN)}, Ray{{0, 1, 0}, {}}, Ray{{}, Vector3(NaN)}})
+        EXPECT_FALSE(Physics::Raycast(bad));
+}
+
+TEST_F(QueriesTest, BoxesAreCastAndOverlappedAsTheyAreTurned) {
+    Floor();
+    const auto post = Box("Post", {1.1f, 1, 0}, {1, 2, 1});
+    const Quaternion turned = Math::Euler({0, 45, 0});
+    const Vector3 half(0.5f);
+
+    EXPECT_NEAR(Physics::BoxCast(Down, half)->distance, 9.5f, 0.01f);
+    const auto hit = Physics::BoxCast(Down, half, turned);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, post);
+    EXPECT_NEAR(hit->point.y, 2, 0.01f);
+    EXPECT_THAT(hit->normal, Near(Axis::Up, 0.01f));
+    EXPECT_FALSE(Physics::BoxCast(Down, half, turned, 7));
+
+    EXPECT_THAT(Physics::OverlapBox({0, 1, 0}, half), testing::IsEmpty());
+    EXPECT_THAT(Physics::OverlapBox({0, 1, 0}, half, turned), testing::ElementsAre(post));
+    EXPECT_THAT(Physics::OverlapBox({0, 1, 0}, Vector3(NaN)), testing::IsEmpty());
+}
+
+TEST_F(QueriesTest, AConvexColliderKeepsTheHullOfItsPoints) {
+    const auto hull = Make<ConvexCollider>();
+    for (const float height : {2.0f, 3.0f}) {
+        hull->SetPoints(std::vector<Vector3>{{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}, {0, height, 0}, {0, 0.5f, 0}});
+        EXPECT_EQ(hull->points().size(), 4u);
+        EXPECT_NEAR(hull->bounds().max().y, height, 0.01f);
+    }
+}
+
+TEST_F(QueriesTest, TheCamerasRaycasterFindsWhatIsUnderAPointer) {
+    const auto floor = Floor();
+    const auto raycaster = Spawn<PhysicsRaycaster>(R"({"position": [0, 10, -10], "rotation": [45, 0, 0],
+        "components": {"Camera": {}, "PhysicsRaycaster": {}}})");
+    PointerEvent pointer;
+    pointer.position = Vector2(raycaster->eventCamera()->pixelSize()) / 2.0f;
+    std::vector<PointerHit> hits;
+    raycaster->Raycast(pointer, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].object, &floor->gameObject());
+    EXPECT_THAT(hits[0].worldPosition, Near({}));
+
+    raycaster->eventCamera()->farClip = 14;
+    raycaster->Raycast(pointer, hits);
+    EXPECT_EQ(hits.size(), 1u);
+}
+
+} // namespace
+} // namespace Engine
