@@ -35,7 +35,7 @@ Crowd::Crowd(NavMesh& mesh) : _mesh(mesh) {
     if (!_crowd.init(MaxWalkers, MaxRadius, &mesh.detour())) throw std::bad_alloc();
     dtObstacleAvoidanceParams avoidance = *_crowd.getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;
-    avoidance.horizTime = 1.2f;
+    avoidance.horizTime = 0.6f;
     avoidance.adaptiveDivs = 7;
     avoidance.adaptiveRings = 2;
     avoidance.adaptiveDepth = 3;
@@ -147,7 +147,7 @@ void Crowd::Steer(Walker& walker, float seconds) {
         return;
     }
     WatchProgress(walker, seconds);
-    walker.hasRightOfWay = walker.isJammed || OutranksNeighbours(walker);
+    walker.hasRightOfWay = BreaksJam(walker) || OutranksNeighbours(walker);
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
     // Detour slows a walker in proportion within this distance of its goal, so that it would never get there.
@@ -197,6 +197,15 @@ bool Crowd::IsGoalTaken(const Walker& walker) const {
                FlatDistance(agent.npos, other->npos) < room + DepartureDistance &&
                DistanceToGoal(*other) < DistanceToGoal(agent);
     });
+}
+
+// Only one of a knot pushes through at a time, or they would walk through each other.
+bool Crowd::BreaksJam(const Walker& walker) const {
+    return walker.isJammed && std::ranges::none_of(Neighbours(*walker.agent), [&](const dtCrowdNeighbour& neighbour) {
+               const Walker& other = _walkers[neighbour.idx];
+               return other.isJammed && std::pair(other.gait->avoidancePriority, &other) <
+                                            std::pair(walker.gait->avoidancePriority, &walker);
+           });
 }
 
 bool Crowd::OutranksNeighbours(const Walker& walker) const {

@@ -53,6 +53,7 @@ private:
     float Pace(Walker& walker, float seconds) const;
     void WatchProgress(Walker& walker, float seconds) const;
     bool IsGoalTaken(const Walker& walker) const;
+    bool BreaksJam(const Walker& walker) const;
     bool OutranksNeighbours(const Walker& walker) const;
     float PathLength(const Walker& walker) const;
 

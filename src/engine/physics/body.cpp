@@ -133,6 +133,7 @@ bool Body::TakesPush(const Vector3& push) {
     if (!Check(push) || _isKinematic || !_actor->isInWorld || push == Vector3()) return false;
     Wake();
     _actor->restSeconds = 0;
+    _actor->isDriven = true;
     return true;
 }
 

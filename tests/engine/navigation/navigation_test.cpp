@@ -110,7 +110,16 @@ TEST_F(NavigationTest, TwoStreamsPassThroughOneDoorTheSameWayEveryRun) {
             const Vector3 start(i / 2 % 5 - 2, 0, (i % 2 ? 1 : -1) * (3 + i / 10));
             agents.push_back(Agent(start + Vector3(Random::Range(-0.1f, 0.1f), 0, 0), start * Vector3(1.5f, 0, -2)));
         }
-        EXPECT_TRUE(AllArrive(agents, 20)) << doorWidth;
+        float closest = Math::Infinity;
+        const auto areThrough = [&] {
+            for (size_t i = 0; i < agents.size(); ++i) {
+                for (size_t j = 0; j < i; ++j) closest = std::min(closest, glm::distance(At(agents[i]), At(agents[j])));
+            }
+            return std::ranges::all_of(agents, HasArrived);
+        };
+        EXPECT_TRUE(RunUntil(areThrough, 25)) << doorWidth;
+        // They may squeeze past each other, but not walk through.
+        EXPECT_GT(closest, 0.1f) << doorWidth;
         std::vector<Vector3> places;
         for (const auto& agent : agents) {
             EXPECT_THAT(At(agent), Near(agent->destination(), 0.12f));

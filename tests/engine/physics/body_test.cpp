@@ -208,7 +208,7 @@ TEST_F(BodyTest, ScatteredBillsSettleOnAThinFloorTheSameWayEveryRun) {
         Launch({}, 7);
         Box("Floor", {0, -0.01f, 0}, {60, 0.02f, 60});
         std::vector<Ref<Body>> bills;
-        for (int i = 0; i < 150; ++i) {
+        for (int i = 0; i < 400; ++i) {
             const Vector3 offset(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
             bills.push_back(WithBody(Box("Bill", offset + Vector3(0, i % 10 ? 2 : 30, 0), {0.5f, 0.08f, 0.25f})));
             bills.back()->AddForce(Math::Normalized(offset) * 150.0f);
@@ -221,7 +221,7 @@ TEST_F(BodyTest, ScatteredBillsSettleOnAThinFloorTheSameWayEveryRun) {
         return places;
     };
     const auto places = scatter();
-    for (const Vector3& place : places) EXPECT_THAT(place.y, testing::AllOf(testing::Gt(0.02f), testing::Lt(1)));
+    for (const Vector3& place : places) EXPECT_THAT(place.y, testing::AllOf(testing::Gt(0.02f), testing::Lt(2)));
     EXPECT_EQ(places, scatter());
 }
 

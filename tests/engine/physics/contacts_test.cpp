@@ -1,3 +1,4 @@
+#include "engine/math/random.h"
 #include "physics_fixture.h"
 
 namespace Engine {
@@ -185,6 +186,56 @@ TEST_F(ContactsTest, CollisionsAreReportedUntilTheBodySleepsOrLeaves) {
     RunSteps(3);
     EXPECT_THAT(floor->Take(), ElementsAre("hit Crate", "part Crate"));
     EXPECT_EQ(crate->stays, 0);
+}
+
+TEST_F(ContactsTest, AfterAnyChurnATriggerReportsExactlyWhatIsInIt) {
+    Floor(6);
+    const auto area = Record(Area("Area", {0, 1.2f, 0}));
+    std::vector<Ref<BoxCollider>> items(24);
+    const auto pick = [&]() -> Ref<BoxCollider>& { return items[Random::Range(0, static_cast<int>(items.size()))]; };
+    const auto somewhere = [] { return Vector3(Random::Range(-2.5f, 2.5f), 1, Random::Range(-2.5f, 2.5f)); };
+    const auto meddle = [&] {
+        Ref<BoxCollider>& item = pick();
+        if (!item) {
+            item = Item("Item", somewhere());
+            return;
+        }
+        const auto body = item->FindInParents<Body>();
+        const bool coin = Random::Range(0, 3) > 0;
+        switch (Random::Range(0, 10)) {
+            case 0: return item->gameObject().SetActive(coin);
+            case 1: return item->SetEnabled(coin);
+            case 2: return item->SetTrigger(!coin);
+            case 3: return item->transform().SetPosition(somewhere());
+            case 4: return item->transform().SetLocalScale(Vector3(coin ? Random::Range(0.5f, 1.2f) : 0));
+            case 5: return DestroyImmediate(coin ? Ref<Object>(item->gameObject()) : body);
+            case 6: return body ? body->SetKinematic(!coin) : void(WithBody(item));
+            case 7: return body ? body->MovePosition(somewhere()) : void();
+            case 8: return body ? body->SetEnabled(coin) : void();
+            default:
+                if (const auto other = pick(); other && !other->transform().IsChildOf(item->transform())) {
+                    item->transform().SetParent(coin ? nullptr : &other->transform());
+                }
+        }
+    };
+    int seen = 0;
+    for (int round = 0; round < 300; ++round) {
+        area->onEnter = [&](Collider&) { meddle(); };
+        for (int change = 0; change < 12; ++change) {
+            meddle();
+            RunSteps(change % 3 == 0);
+        }
+        area->onEnter = nullptr;
+        RunSteps();
+        area->Take();
+        area->stays = 0;
+        RunSteps();
+        const auto inside = Physics::OverlapBox({0, 1.2f, 0}, Vector3(1));
+        const auto expected = std::ranges::count_if(inside, [](const auto& collider) { return !!collider->body(); });
+        ASSERT_EQ(area->stays + std::ranges::count(area->Take(), "enter Item"), expected) << round;
+        seen += area->stays;
+    }
+    EXPECT_GT(seen, 300);
 }
 
 } // namespace

@@ -16,6 +16,7 @@ void Actor::FollowTransform() {
     if (now.rotation != _shown.rotation) pose.rotation = previous.rotation = now.rotation;
     _shown = now;
     restSeconds = 0;
+    isDriven = true;
 }
 
 Pose Actor::TruePose() {
@@ -24,7 +25,7 @@ Pose Actor::TruePose() {
     return pose;
 }
 
-void Actor::ResetPose() { pose = previous = _shown = TransformPose(); }
+void Actor::ResetPose() { pose = previous = restPose = _shown = TransformPose(); }
 
 void Actor::Show(const Pose& shown) {
     const Pose now = TransformPose();
@@ -36,7 +37,7 @@ void Actor::Show(const Pose& shown) {
 void Actor::StopDead() {
     velocity = angularVelocity = {};
     requests = {};
-    isMoving = false;
+    isDriven = isFast = false;
 }
 
 } // namespace Engine

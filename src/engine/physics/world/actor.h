@@ -41,8 +41,12 @@ struct Actor {
     bool isAwake = false;
     /// Its transform was set while it slept.
     bool isNudged = false;
-    /// It went fast enough in the last step to disturb its neighbours.
-    bool isMoving = false;
+    /// Code moves or pushes it in this step.
+    bool isDriven = false;
+    /// It went fast enough in the last step to wake what it meets.
+    bool isFast = false;
+    /// It has stayed about here for this long.
+    Pose restPose;
     float restSeconds = 0;
     /// How many objects are above its own.
     int depth = 0;
@@ -50,6 +54,7 @@ struct Actor {
     int rigid = -1;
 
     bool isDynamic() const { return !body.isKinematic(); }
+    bool disturbs() const { return isDriven || isFast; }
     /// At least a gram, whatever the field holds.
     float mass() const { return body.mass > 0.001f ? std::min(body.mass, 1e9f) : 0.001f; }
 

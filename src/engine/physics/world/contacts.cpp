@@ -62,6 +62,10 @@ void Contacts::Retest(Volume& volume, std::int64_t step) {
             return false;
         }
         _exits.push_back({Side(volume), Side(*other)});
+        // However slowly a support slips away, what lay on it must fall.
+        const bool wasCarried =
+            !HasTrigger(volume, *other) && other->shape.bounds().center.y > volume.shape.bounds().center.y;
+        if (wasCarried && other->isDynamic()) _disturbed.push_back(other->actor);
         std::erase(other->touches, &volume);
         if (HasTrigger(volume, *other)) {
             std::erase_if(_overlaps, [&](const Overlap& overlap) {
@@ -88,7 +92,7 @@ void Contacts::Discover(Volume& volume, VolumeIndex& index, std::int64_t step) {
 void Contacts::Disturb(const Volume& by, const Volume& other, std::int64_t step) {
     if (HasTrigger(by, other)) return;
     for (const auto& [mover, sleeper] : {std::pair(&by, &other), std::pair(&other, &by)}) {
-        const bool moves = mover->isDynamic() ? mover->actor->isMoving : mover->changedStep == step;
+        const bool moves = mover->isDynamic() ? mover->actor->disturbs() : mover->changedStep == step;
         if (moves && sleeper->isDynamic() && !sleeper->actor->isAwake) _disturbed.push_back(sleeper->actor);
     }
 }

@@ -7,10 +7,12 @@
 namespace Engine {
 namespace {
 
-/// A body that stays below these speeds for this long falls asleep.
-constexpr float RestSpeed = 0.08f;
-constexpr float RestSpin = 0.3f;
-constexpr float SleepSeconds = 0.5f;
+/// A body that stays within this distance and angle for this long falls asleep, however it trembles.
+constexpr float RestDistance = 0.03f;
+constexpr float RestDegrees = 8;
+constexpr float SleepSeconds = 0.4f;
+/// To anything slower a sleeper is immovable, or the settling of a pile would never let any of it sleep.
+constexpr float WakingSpeed = 1;
 
 } // namespace
 
@@ -50,7 +52,8 @@ void PhysicsWorld::MakeMoves() {
             actor.pose.position = *position;
         }
         if (actor.pose == actor.previous) continue;
-        actor.isMoving = true;
+        actor.isDriven = true;
+        actor.restSeconds = 0;
         actor.Show(actor.pose);
         Refresh();
     }
@@ -75,12 +78,14 @@ void PhysicsWorld::FindLinks() {
         own.joined.push_back(connected);
         if (connected) connected->joined.push_back(&own);
 
-        const bool isStrained = glm::distance(ends->ownFrame.position, ends->connectedFrame.position) > 0.01f;
-        if (!isStrained && !own.isMoving && !(connected && connected->isMoving)) continue;
+        const auto isStirring = [](const Actor* end) { return end && end->isAwake && end->restSeconds == 0; };
+        const bool isStrained = glm::distance(ends->ownFrame.position, ends->connectedFrame.position) > RestDistance;
+        if (!isStrained && !isStirring(&own) && !isStirring(connected)) continue;
         for (Actor* end : {&own, connected}) {
-            if (!end || !end->isDynamic()) continue;
+            if (!end || !end->isDynamic() || end->isAwake) continue;
             Wake(*end);
-            end->restSeconds = 0;
+            // Being woken is no stirring, or two ends would wake each other for ever.
+            end->restSeconds = Time::fixedDeltaTime;
         }
     }
 }
@@ -88,7 +93,7 @@ void PhysicsWorld::FindLinks() {
 void PhysicsWorld::WakeNeighbours(float seconds) {
     for (size_t i = 0; i < _awake.size(); ++i) {
         const Actor& actor = *_awake[i];
-        if (!actor.isMoving) continue;
+        if (!actor.disturbs()) continue;
         for (const Volume* own : actor.volumes) {
             if (!own->isSolid()) continue;
             for (const Volume* other : _index.Find(ReachOf(*own, seconds))) {
@@ -119,20 +124,22 @@ void PhysicsWorld::Simulate(float seconds) {
         } else if (actor.joined.empty()) {
             actor.pose.position = _flightStarts[i] + _mover.LimitFlight(actor, actor.pose.position - _flightStarts[i]);
         }
+        actor.isFast = glm::length(actor.velocity) > WakingSpeed;
         actor.Show(actor.pose);
         for (Volume* volume : actor.volumes) _contacts.Review(*volume);
-    }
-    for (Actor* actor : _awake) {
-        actor->isMoving =
-            glm::distance(actor->pose.position, actor->previous.position) > RestSpeed * seconds ||
-            Math::Angle(actor->pose.rotation, actor->previous.rotation) * Math::DegToRad > RestSpin * seconds;
     }
 }
 
 void PhysicsWorld::Settle(float seconds) {
     for (auto i = std::ssize(_awake) - 1; i >= 0; --i) {
         Actor& actor = *_awake[i];
-        actor.restSeconds = actor.isMoving ? 0 : actor.restSeconds + seconds;
+        actor.restSeconds += seconds;
+        if (std::exchange(actor.isDriven, false) ||
+            glm::distance(actor.pose.position, actor.restPose.position) > RestDistance ||
+            Math::Angle(actor.pose.rotation, actor.restPose.rotation) > RestDegrees) {
+            actor.restPose = actor.pose;
+            actor.restSeconds = 0;
+        }
         if (actor.restSeconds > SleepSeconds) PutToSleep(actor);
     }
     for (Actor* actor : _contacts.disturbed()) Wake(*actor);

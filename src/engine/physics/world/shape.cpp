@@ -1,5 +1,6 @@
 #include "engine/physics/world/shape.h"
 
+#include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -53,6 +54,11 @@ std::optional<Span> StretchNear(const Bounds& target, const Vector3& padding, co
     span->enter = std::max(span->enter, 0.0f);
     span->leave = std::min(span->leave, maxDistance);
     return span->enter < span->leave ? span : std::nullopt;
+}
+
+std::optional<SurfacePoint> Within(const btPointCollector& nearest, float maxGap) {
+    if (!nearest.m_hasResult || nearest.m_distance > maxGap) return {};
+    return SurfacePoint{FromBullet(nearest.m_pointInWorld), FromBullet(nearest.m_normalOnBInWorld), nearest.m_distance};
 }
 
 } // namespace
@@ -116,18 +122,22 @@ std::optional<SurfacePoint> Shape::Contact(const Shape& other, float maxGap, con
         glm::abs(_bounds.center + offset - other._bounds.center) - (_bounds.size + other._bounds.size) / 2.0f;
     if (std::max({gaps.x, gaps.y, gaps.z}) > std::max(maxGap, 0.0f)) return {};
 
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver penetration;
     btGjkPairDetector::ClosestPointInput input;
     input.m_transformA = btTransform(_transform.getBasis(), _transform.getOrigin() + ToBullet(offset));
     input.m_transformB = other._transform;
     btPointCollector nearest;
-    btGjkPairDetector(_convex, other._convex, &simplex, &penetration).getClosestPoints(input, nearest, nullptr);
-    if (nearest.m_hasResult) {
-        if (nearest.m_distance > maxGap) return {};
-        return SurfacePoint{FromBullet(nearest.m_pointInWorld), FromBullet(nearest.m_normalOnBInWorld),
-                            nearest.m_distance};
+    if (_geometry.kind == Geometry::Kind::Box && other._geometry.kind == Geometry::Kind::Box) {
+        // Many times faster on a pile, but it sees only overlaps, so this box is grown by the gap.
+        const float growth = std::max(maxGap, 0.0f);
+        const btBoxShape grown(ToBullet(_extents + growth));
+        btBoxBoxDetector(&grown, &std::get<btBoxShape>(other._storage)).getClosestPoints(input, nearest, nullptr);
+        nearest.m_distance += growth;
+        return Within(nearest, maxGap);
     }
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+    btGjkPairDetector(_convex, other._convex, &simplex, &penetration).getClosestPoints(input, nearest, nullptr);
+    if (nearest.m_hasResult) return Within(nearest, maxGap);
     // Bullet finds no way out for shapes that share their core exactly.
     const Vector3 center = _bounds.center + offset;
     if (!other._bounds.Contains(center)) return {};
