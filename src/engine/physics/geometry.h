@@ -10,6 +10,8 @@ struct Pose {
     Vector3 position;
     Quaternion rotation;
 
+    bool isFinite() const { return Math::IsFinite(position) && std::isfinite(glm::length(rotation)); }
+
     friend bool operator==(const Pose&, const Pose&) = default;
 };
 

@@ -31,9 +31,11 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::MakeMoves() {
-    for (Actor* actor : _awake) {
-        actor->FollowTransform();
-        actor->previous = actor->pose;
+    for (auto i = std::ssize(_awake) - 1; i >= 0; --i) {
+        Actor& actor = *_awake[i];
+        actor.FollowTransform();
+        actor.previous = actor.pose;
+        if (!actor.pose.isFinite()) PutToSleep(actor);
     }
     // A refresh may wake more.
     for (size_t i = 0; i < _awake.size(); ++i) {
@@ -109,7 +111,7 @@ void PhysicsWorld::Simulate(float seconds) {
     _simulated.clear();
     _flightStarts.clear();
     for (Actor* actor : _awake) {
-        if (!actor->isDynamic()) continue;
+        if (!actor->isDynamic() || !actor->pose.isFinite()) continue;
         _simulated.push_back(actor);
         _flightStarts.push_back(actor->pose.position);
     }
@@ -117,7 +119,7 @@ void PhysicsWorld::Simulate(float seconds) {
 
     for (size_t i = 0; i < _simulated.size(); ++i) {
         Actor& actor = *_simulated[i];
-        if (!Math::IsFinite(actor.pose.position) || !std::isfinite(actor.pose.rotation.w)) {
+        if (!actor.pose.isFinite()) {
             actor.pose = actor.previous;
             actor.StopDead();
             _simulation.Forget(actor);

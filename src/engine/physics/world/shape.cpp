@@ -19,8 +19,7 @@ bool IsInRange(const Vector3& v) { return glm::length(v) < MaxCoordinate; }
 
 bool HasVolume(const Geometry& geometry) {
     return IsInRange(geometry.extents) && glm::length(geometry.extents) > Margin && IsInRange(geometry.pose.position) &&
-           std::isfinite(glm::length(geometry.pose.rotation)) &&
-           (geometry.kind != Geometry::Kind::Hull || !geometry.points.empty());
+           geometry.pose.isFinite() && (geometry.kind != Geometry::Kind::Hull || !geometry.points.empty());
 }
 
 struct Span {
