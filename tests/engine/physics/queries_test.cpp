@@ -1,12 +1,21 @@
 #include "engine/graphics/camera.h"
-#include "engine/physics/physics_raycaster.h"
+#include "engine/input/pointer_handlers.h"
 #include "physics_fixture.h"
+#include "support/finger.h"
 
 namespace Engine {
 namespace {
 
 using Testing::Near;
 using QueriesTest = PhysicsFixture;
+
+class DragCatcher final : public Behaviour, public IDragHandler {
+public:
+    std::optional<PointerEvent> lastDrag;
+
+private:
+    void OnDrag(const PointerEvent& pointer) override { lastDrag = pointer; }
+};
 
 const Ray Down{{0, 10, 0}, {0, -2, 0}};
 
@@ -63,21 +72,21 @@ TEST_F(QueriesTest, AConvexColliderKeepsTheHullOfItsPoints) {
     }
 }
 
-TEST_F(QueriesTest, TheCamerasRaycasterFindsWhatIsUnderAPointer) {
-    const auto floor = Floor();
-    const auto raycaster = Spawn<PhysicsRaycaster>(R"({"position": [0, 10, -10], "rotation": [45, 0, 0],
+TEST_F(QueriesTest, ADragOnAColliderThatTheCameraSeesReachesAHandlerAboveIt) {
+    const auto stage = Make<DragCatcher>();
+    Floor()->transform().SetParent(stage->transform());
+    const auto camera = Spawn<Camera>(R"({"position": [0, 10, -10], "rotation": [45, 0, 0],
         "components": {"Camera": {}, "PhysicsRaycaster": {}}})");
-    PointerEvent pointer;
-    pointer.position = Vector2(raycaster->eventCamera()->pixelSize()) / 2.0f;
-    std::vector<PointerHit> hits;
-    raycaster->Raycast(pointer, hits);
-    ASSERT_EQ(hits.size(), 1u);
-    EXPECT_EQ(hits[0].object, &floor->gameObject());
-    EXPECT_THAT(hits[0].worldPosition, Near({}));
+    const Vector2 middle = Vector2(camera->pixelSize()) / 2.0f;
+    Testing::Finger().Drag(middle, middle + Vector2(80, 0));
+    ASSERT_TRUE(stage->lastDrag);
+    EXPECT_EQ(stage->lastDrag->pressCamera, camera);
+    EXPECT_THAT(stage->lastDrag->pressHit.worldPosition, Near({}));
 
-    raycaster->eventCamera()->farClip = 14;
-    raycaster->Raycast(pointer, hits);
-    EXPECT_EQ(hits.size(), 1u);
+    stage->lastDrag.reset();
+    camera->farClip = 14;
+    Testing::Finger().Drag(middle, middle + Vector2(80, 0));
+    EXPECT_FALSE(stage->lastDrag);
 }
 
 } // namespace
