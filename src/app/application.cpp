@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/graphics.h"
 #include "game/register.h"
+#include "platform/services/local_services.h"
 #include "platform/sound/openal_device.h"
 #include "platform/user_folder.h"
 #include "prototype/register.h"
@@ -43,6 +44,7 @@ void RegisterAll(Registry& registry) {
 Application::Application(Options options) : _options(std::move(options)), _runtime(RuntimeOptions(_options)) {
     RegisterAll(_runtime.registry());
     ProvideScreenDevices(_runtime, _options);
+    Platform::ProvideLocalServices(_runtime);
     if (!_options.isHeadless) _runtime.Provide<IAudioDevice>(Platform::OpenSpeakers());
 }
 

@@ -36,6 +36,8 @@ public:
     Asset& Adopt(std::unique_ptr<Asset> asset);
     /// Retires the asset and gives up its memory; null when the library does not hold it.
     std::unique_ptr<Asset> Release(Asset& asset);
+    /// Frees what nothing can refer to: the parsed text of collection files. Handles are not counted, so assets stay.
+    void UnloadUnused() { _collections.clear(); }
     void Clear();
 
 private:

@@ -88,6 +88,10 @@ void PointerRouter::Route() {
     }
 }
 
+void PointerRouter::CancelPresses() {
+    for (Press& press : std::exchange(_presses, {})) End(press, true);
+}
+
 void PointerRouter::Begin(const InputEvent& event) {
     Press& press = _presses.emplace_back();
     PointerEvent& pointer = press.pointer;

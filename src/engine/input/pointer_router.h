@@ -21,6 +21,8 @@ public:
 
     /// The runtime's pointer step of a frame.
     void Route();
+    /// Ends every press without a click, as when something takes the screen over. Not for a pointer handler to call.
+    void CancelPresses();
 
 private:
     struct Press {

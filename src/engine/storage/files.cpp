@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/runtime.h"
@@ -94,6 +95,16 @@ void RequireFolder(const std::string& path) {
     fs::create_directories(path, error);
     if (error) Fail("create the folder", path, error.value());
     if (!Descriptor(path, O_RDONLY | O_DIRECTORY).isOpen()) Fail("read the folder", path);
+}
+
+std::optional<std::int64_t> FolderCreationTime(const std::string& path) {
+    struct statx status {};
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_TYPE | STATX_BTIME | STATX_MTIME, &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        Fail("read", path);
+    }
+    if (!S_ISDIR(status.stx_mode)) return std::nullopt;
+    return (status.stx_mask & STATX_BTIME ? status.stx_btime : status.stx_mtime).tv_sec;
 }
 
 } // namespace Engine::Files

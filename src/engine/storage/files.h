@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +22,7 @@ std::string SetAside(const std::string& path);
 void Delete(const std::string& path);
 /// Creates the folder if need be, and checks that it can be read.
 void RequireFolder(const std::string& path);
+/// In seconds since 1970; its last change where the file system does not know. Nothing when there is no such folder.
+std::optional<std::int64_t> FolderCreationTime(const std::string& path);
 
 } // namespace Engine::Files

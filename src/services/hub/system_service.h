@@ -158,7 +158,8 @@ private:
 
     RenderLevers storedLevers() const { return {_saveData.urpDpi, _saveData.msaa, _saveData.shadowCascadeEnabled}; }
     float ShadowDistance(bool cascades) const;
-    bool IsWorthRaising(float fps) const;
+    /// For a frame rate below the high threshold: goes by whether the last change helped.
+    void StepByLastChange(RenderLevers& levers, float fps, float refreshRate) const;
     void UpResolution(RenderLevers& levers) const;
     static void DownResolution(RenderLevers& levers);
     void TryUpdateResolution(const RenderLevers& levers, float fps);
