@@ -95,5 +95,5 @@ private:
 /// Content names the wrapped object directly, "Title", or as {"_component": "Title"}.
 template <std::derived_from<Quillmoor::ComponentWrapperBase> Wrapper>
 struct Engine::Codec<Wrapper> {
-    static void Read(Quillmoor::ComponentWrapperBase& wrapper, const Reader& reader) { wrapper.Read(reader); }
+    static void Read(Quillmoor::ComponentWrapperBase& wrapper, const Engine::Reader& reader) { wrapper.Read(reader); }
 };

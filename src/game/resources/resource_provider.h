@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/characters/controller.h"
+#include "game/resources/resource_receiver.h"
+
+namespace VavuroVero {
+
+/// A character's giving side. While its trigger is inside a receiver's, it sends on a countdown: carried items one at a
+/// time, then counted resources in growing batches.
+class ResourceProvider final : public Controller {
+public:
+    static void Describe(Engine::Fields<ResourceProvider>& fields);
+
+    void Init(Stage& stage, Engine::Ref<Character> character) override;
+    /// One physics step's attempt; tells whether anything was sent.
+    bool TrySend();
+
+private:
+    void OnCreate() override;
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerStay(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+
+    bool IsCurrentReceiver(const Engine::Collider& other) const;
+    bool TrySendItem(IResourceReceiver& receiver);
+    bool TrySendBatch(IResourceReceiver& receiver, IResourceWithAmountKeeper& keeper, int id, int held);
+    Engine::Vector3 giverPosition() const;
+
+    /// Seconds before the first unit, on top of the receiver's own delay.
+    float _provideDelay = 0;
+    std::vector<Engine::Ref<IResourceKeeper>> _resourceKeepers;
+    std::vector<Engine::Ref<IResourceWithAmountKeeper>> _resourceWithAmountKeepers;
+
+    Engine::Ref<IResourceReceiver> _resourceReceiver;
+    /// What the receiver still took when the character came in; -1 when it does not say.
+    int _receivableAmount = -1;
+    double _startTime = 0;
+    float _remainNextProvideTime = 0;
+    int _provideCount = 0;
+    Engine::Vector3 _beforePosition;
+};
+
+} // namespace VavuroVero

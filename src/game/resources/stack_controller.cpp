@@ -1,0 +1,191 @@
+#include "game/resources/stack_controller.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/shared.h"
+#include "engine/graphics/debug_lines.h"
+#include "game/resources/resource_object.h"
+#include "game/stage/extensions.h"
+#include "game/stage/stage.h"
+
+namespace VavuroVero {
+
+using namespace Engine;
+
+void StackController::Describe(Fields<StackController>& fields) {
+    fields.Add("_carryRoot", &StackController::_carryRoot);
+    fields.Add("_carryBasePoint", &StackController::_carryBasePoint);
+    fields.Add("_carryBasePoints", &StackController::_carryBasePoints);
+    fields.Add("_maxStack", &StackController::_maxStack);
+    fields.Add("_stackSound", &StackController::_stackSound);
+    fields.Add("_pitchPerStack", &StackController::_pitchPerStack);
+    fields.Add("_maxText", &StackController::_maxText);
+}
+
+void StackController::OnCreate() {
+    if (_stackSound) Extensions::PrepareAudioSource(*this, _audioSource);
+}
+
+void StackController::OnUpdate() {
+    if (_maxText.HasInstance()) _maxText.gameObject().SetActive(IsMaxStack());
+}
+
+bool StackController::TryWillStack(StackableObject& stacked, Capacity capacity) {
+    if (capacity == Capacity::Respect && IsMaxStack()) return false;
+    if (_customStackCheck && !_customStackCheck(*this, stacked)) return false;
+    if (!_reservedList.TryAdd(stacked)) return false;
+
+    stacked.WillStack(*this);
+    Align(true);
+    if (_soundEnable && _audioSource && _stackSound) {
+        _audioSource->SetPitch(_pitchPerStack * static_cast<float>(_reservedList.Count()) + 1);
+        _audioSource->PlayOneShot(_stackSound);
+    }
+    onWillStackEvent(*this, stacked);
+    return true;
+}
+
+Tween::Sequence StackController::PlayStack(StackableObject& stacked) {
+    const auto hop = stacked.PlayStack(GetSimulatedStackTopPosition(), 2, 0.1f);
+    return hop.Append(Tween::Delay(0, [this, item = Ref(stacked)] { CompleteStack(*item); }).SetTarget(this));
+}
+
+void StackController::CompleteStack(StackableObject& stacked) {
+    if (!_stackedList.TryAdd(stacked)) return;
+    if (const auto resource = stacked.TryGetResourceObject()) _resources.emplace_back(resource);
+    stacked.transform().SetParent(carryRoot());
+    stacked.Stack();
+    Align(false);
+    onStackEvent(*this, stacked);
+}
+
+bool StackController::TryStack(StackableObject& stacked, Capacity capacity) {
+    if (!TryWillStack(stacked, capacity)) return false;
+    CompleteStack(stacked);
+    return true;
+}
+
+bool StackController::TryStack(ResourceObject& item, Capacity capacity) {
+    const auto stackable = item.TryGetStackableObject();
+    return stackable && TryStack(*stackable, capacity);
+}
+
+Tween::Sequence StackController::TryStackWithHop(StackableObject& stacked, Capacity capacity) {
+    return TryWillStack(stacked, capacity) ? PlayStack(stacked) : Tween::Sequence();
+}
+
+Tween::Sequence StackController::TryStackWithHop(ResourceObject& item, Capacity capacity) {
+    const auto stackable = item.TryGetStackableObject();
+    return stackable ? TryStackWithHop(*stackable, capacity) : Tween::Sequence();
+}
+
+bool StackController::TryOfferWithHop(ResourceObject& item, Capacity capacity, float pickableDelay) {
+    const Tween::Sequence hop = TryStackWithHop(item, capacity);
+    hop.OnComplete([this, landed = Ref(item), pickableDelay] { landed->ToPickableAfterStacked(this, pickableDelay); });
+    return hop.isActive();
+}
+
+bool StackController::Restore(std::span<const int> ids, const std::function<void(ResourceObject&)>& onStacked,
+                              Capacity capacity) {
+    const Muted muted(this);
+    bool isWhole = true;
+    for (const int id : ids) {
+        if (capacity == Capacity::Respect && IsMaxStack()) return false;
+        const auto item = _stage->GetResourceObject(id);
+        if (!item) continue;
+        if (!TryStack(*item, capacity)) {
+            isWhole = false;
+            item->Hide();
+            continue;
+        }
+        item->ToFinishedProduct(*_stage);
+        if (onStacked) onStacked(*item);
+    }
+    return isWhole;
+}
+
+bool StackController::RestoreAndOffer(std::span<const int> ids, Capacity capacity) {
+    return Restore(
+        ids, [this](ResourceObject& item) { item.ToPickableAfterStacked(this); }, capacity);
+}
+
+void StackController::Remove(StackableObject& carriableObject, bool withoutAlign) {
+    if (!_stackedList.Remove(carriableObject)) return;
+    _reservedList.Remove(carriableObject);
+    std::erase(_resources, Ref<IResource>(carriableObject.TryGetResourceObject()));
+    carriableObject.Remove();
+    carriableObject.transform().SetParent(_stage ? &_stage->transform() : nullptr);
+    Align(true);
+    if (!withoutAlign) Align(false);
+    onRemoveStackEvent(*this, carriableObject);
+}
+
+void StackController::Consume(IResource& resource) {
+    const auto* item = dynamic_cast<ResourceObject*>(&resource);
+    if (item && item->TryGetStackableObject()) Remove(*item->TryGetStackableObject());
+}
+
+void StackController::OnRemoveFromStage() {
+    while (const auto top = TryGetLast()) {
+        Remove(*top, true);
+        top->gameObject().SetActive(false);
+    }
+}
+
+Ref<StackableObject> StackController::TryGetStack(int index) const {
+    return index >= 0 && index < Count() ? _stackedList[index] : nullptr;
+}
+
+std::optional<StackController::Found> StackController::TryGetResourceFromTop(int resourceId) const {
+    for (int index = Count() - 1; index >= 0; --index) {
+        const auto item = _stackedList[index]->TryGetResourceObject();
+        if (item && item->id() == resourceId) return Found{item, index};
+    }
+    return std::nullopt;
+}
+
+std::vector<int> StackController::GetReservedResourceIds() const {
+    std::vector<int> ids;
+    for (const auto& reserved : GetReservedStacks()) {
+        if (const auto item = reserved->TryGetResourceObject()) ids.push_back(item->id());
+    }
+    return ids;
+}
+
+Vector3 StackController::GetSimulatedStackTopPosition() const {
+    if (_reservedList.empty()) return carryRoot().TransformPoint(basePoints().front());
+    return carryRoot().TransformPoint(_simuletedLocalStackTops[(_reservedList.size() - 1) % basePoints().size()]);
+}
+
+Vector3 StackController::CalculateStackPointsCenter() const {
+    Vector3 sum;
+    for (const Vector3& point : basePoints()) sum += point;
+    return transform().position() + sum / static_cast<float>(basePoints().size());
+}
+
+void StackController::DrawGizmos() const {
+    DebugLines& lines = Shared<DebugLines>();
+    lines.gizmoColor = Colors::Red;
+    for (const Vector3& point : basePoints()) lines.DrawGizmoSphere(carryRoot().TransformPoint(point), 0.1f);
+}
+
+std::span<const Vector3> StackController::basePoints() const {
+    return _carryBasePoints.empty() ? std::span(&_carryBasePoint, 1) : std::span(_carryBasePoints);
+}
+
+void StackController::Align(bool isSimulate) {
+    std::vector<Vector3>& tops = isSimulate ? _simuletedLocalStackTops : _currentLocalStackTops;
+    tops.assign(basePoints().begin(), basePoints().end());
+    float score = 0;
+    size_t column = 0;
+    for (const auto& item : isSimulate ? GetReservedStacks() : GetStacks()) {
+        // An item that is in its place is left alone, so that physics sees it rest.
+        Transform& place = item->transform();
+        if (!isSimulate && place.localPosition() != tops[column]) place.SetLocalPosition(tops[column]);
+        tops[column].y += item->stackedBounds().size.y;
+        score += item->stackScore();
+        if (++column == tops.size()) column = 0;
+    }
+    if (isSimulate) _reservedScore = score;
+}
+
+} // namespace VavuroVero

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/math/vector.h"
+
+namespace VavuroVero {
+
+class Character;
+
+/// A building that needs deliveries.
+class IResourceRequire {
+public:
+    virtual ~IResourceRequire() = default;
+    virtual bool IsRequired(int resourceId) const = 0;
+    /// Where to bring them.
+    virtual Engine::Vector3 GetDestination() const = 0;
+};
+
+/// A building that staff may take items from.
+class IStaffTakeResource {
+public:
+    virtual ~IStaffTakeResource() = default;
+    virtual bool CanTake() const = 0;
+    virtual int takableResourceId() const = 0;
+    /// Where to stand.
+    Engine::Vector3 GetDesitination() const { return takePosition(); }
+
+private:
+    virtual Engine::Vector3 takePosition() const = 0;
+};
+
+/// A building that works while somebody stands at it.
+class IStaffOperate {
+public:
+    virtual ~IStaffOperate() = default;
+    virtual bool ShouldOperate(const Character& staff) const = 0;
+    virtual bool ShouldAbortOperation() const = 0;
+    /// Where to stand.
+    Engine::Vector3 GetDesitination() const { return operatePosition(); }
+
+private:
+    virtual Engine::Vector3 operatePosition() const = 0;
+};
+
+} // namespace VavuroVero

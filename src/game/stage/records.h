@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/resources/amounts.h"
+
+namespace VavuroVero {
+
+// The parts of a stage's record. Their keys are in players' save files: never rename one.
+
+struct CharacterData {
+    static void Describe(Engine::Fields<CharacterData>& fields);
+
+    /// The wallet.
+    Amounts resourceWithAmounts;
+};
+
+struct UnlockSpotData {
+    static void Describe(Engine::Fields<UnlockSpotData>& fields);
+    virtual ~UnlockSpotData() = default;
+
+    /// The units that have arrived.
+    Amounts resources;
+};
+
+struct UpgradeSpotData final : UnlockSpotData {
+    static constexpr int NotUpgradedIndex = -1;
+
+    static void Describe(Engine::Fields<UpgradeSpotData>& fields);
+
+    int buildingLevel = 0;
+    int selectedOptionIndex = NotUpgradedIndex;
+};
+
+struct GeneratorData {
+    static void Describe(Engine::Fields<GeneratorData>& fields);
+
+    /// Delivered inputs that are not used yet.
+    Amounts currentResources;
+    std::vector<int> stackedResourceIds;
+};
+
+struct CashRegisterData {
+    static void Describe(Engine::Fields<CashRegisterData>& fields);
+
+    std::vector<int> stackedResourceIds;
+    std::vector<int> rewardResourceIds;
+};
+
+struct ConsumeData {
+    static void Describe(Engine::Fields<ConsumeData>& fields);
+
+    /// The tips.
+    std::vector<int> rewardResourceIds;
+};
+
+struct ConverterData {
+    static void Describe(Engine::Fields<ConverterData>& fields);
+
+    std::vector<int> sourceResourceIds;
+    std::vector<int> generatedResourceIds;
+};
+
+struct ObjectSpotData {
+    static void Describe(Engine::Fields<ObjectSpotData>& fields);
+
+    std::vector<int> resourceIds;
+};
+
+} // namespace VavuroVero
