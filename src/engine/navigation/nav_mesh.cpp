@@ -159,14 +159,25 @@ int NavMesh::FindPath(const NavPoint& from, const NavPoint& to, std::span<dtPoly
     return count;
 }
 
-float NavMesh::PathLength(const Vector3& from, const Vector3& to, std::span<const dtPolyRef> path) const {
-    std::array<Vector3, MaxCorners> corners;
+std::span<const Vector3> NavMesh::FillCorners(const Vector3& from, const Vector3& to, std::span<const dtPolyRef> path,
+                                              std::span<Vector3> corners) const {
     int count = 0;
     _query.findStraightPath(&from.x, &to.x, path.data(), static_cast<int>(path.size()), &corners[0].x, nullptr, nullptr,
-                            &count, MaxCorners);
+                            &count, static_cast<int>(corners.size()));
+    return corners.first(count);
+}
+
+std::vector<Vector3> NavMesh::Corners(const Vector3& from, const Vector3& to, std::span<const dtPolyRef> path) const {
+    std::array<Vector3, MaxCorners> buffer;
+    const auto corners = FillCorners(from, to, path, buffer);
+    return corners.size() < 2 ? std::vector{to} : std::vector(corners.begin() + 1, corners.end());
+}
+
+float NavMesh::PathLength(const Vector3& from, const Vector3& to, std::span<const dtPolyRef> path) const {
+    std::array<Vector3, MaxCorners> buffer;
     float length = 0;
     Vector3 last = from;
-    for (const Vector3& corner : std::span(corners).first(count)) {
+    for (const Vector3& corner : FillCorners(from, to, path, buffer)) {
         length += glm::length(Math::Flattened(corner - last));
         last = corner;
     }

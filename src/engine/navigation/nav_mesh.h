@@ -38,6 +38,8 @@ public:
     NavPoint NearestReachable(const NavPoint& start, const Vector3& position) const;
     /// Fills `path` with the polygons to cross and returns their number. A path that does not fit is cut short.
     int FindPath(const NavPoint& from, const NavPoint& to, std::span<dtPolyRef> path) const;
+    /// Where a walk over those polygons turns, after `from`; the last is its end.
+    std::vector<Vector3> Corners(const Vector3& from, const Vector3& to, std::span<const dtPolyRef> path) const;
     float PathLength(const Vector3& from, const Vector3& to, std::span<const dtPolyRef> path) const;
 
     dtNavMesh& detour() { return _mesh; }
@@ -48,6 +50,9 @@ private:
     Vector2Int TileAt(const Vector3& position) const;
     void BakeTile(Vector2Int tile);
     void LabelIslands();
+    /// Gives the part of `corners` that it has filled, `from` included.
+    std::span<const Vector3> FillCorners(const Vector3& from, const Vector3& to, std::span<const dtPolyRef> path,
+                                         std::span<Vector3> corners) const;
     int IslandOf(dtPolyRef polygon) const;
     template <class Visit>
     void ForEachPointNear(const Vector3& position, float maxDistance, Visit visit) const;

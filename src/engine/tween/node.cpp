@@ -6,13 +6,6 @@ namespace Tween {
 
 using namespace Engine;
 
-namespace {
-
-/// Frame times are floats, so thirty sixtieths of a second must count as half of one.
-constexpr double Tolerance = 1e-6;
-
-} // namespace
-
 Node::Callbacks& Node::callbacks() {
     if (!_callbacks) _callbacks = std::make_unique<Callbacks>();
     return *_callbacks;

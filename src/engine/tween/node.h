@@ -44,11 +44,20 @@ public:
     bool isActive() const { return isAlive() && !hasLostTarget(); }
     void Kill() { Retire(); }
 
-    void Advance(float seconds) { Seek(_time + seconds); }
+    void Advance(float seconds) {
+        // Most frames of most tweens fall inside the first cycle, with nobody to tell.
+        const double elapsed = _time + seconds - delay;
+        if (!_hasBegun || _callbacks || elapsed + Tolerance >= cycleSeconds) return Seek(_time + seconds);
+        _time += seconds;
+        Show(Evaluate(ease, static_cast<float>(elapsed) / cycleSeconds), 0);
+    }
     /// Moves to that time since its creation, delay included. Only moving forward makes callbacks.
     void Seek(double time);
 
 protected:
+    /// Frame times are floats, so thirty sixtieths of a second must count as half of one.
+    static constexpr double Tolerance = 1e-6;
+
     /// Before the first `Show`.
     virtual void Begin() {}
     /// Shows the eased progress of one cycle.

@@ -1,0 +1,213 @@
+#include <fmt/format.h>
+
+#include "game/buildings/action_spot.h"
+#include "game/buildings/resource_consume_building.h"
+#include "game/buildings/stack_cash_register_building.h"
+#include "game/hud/text_balloon.h"
+#include "game/shop_test.h"
+#include "game/upgrades/building_upgrade_data.h"
+
+namespace VavuroVero {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+
+class SellingTest : public ShopTest {
+protected:
+    /// A counter at which everybody orders three at 5 each, and optionally a table for two.
+    void OpenCounter(std::string_view fields, bool hasTable = false, std::string_view save = {}) {
+        WriteContent(
+            "Test/Counter.json",
+            R"({"name": "Counter", "template": "Prefabs/Buildings/Counter", "position": [0, 0, 6], "components": {
+            "StackCashRegisterBuilding": {"_required": {"201": 40}, "_rewardResources": {"0": 5}, "_minRequest": 3, "_maxRequest": 4,
+                "_autoCheckoutInterval": 2, "_queueInterval": 3, "_disturberOrder": 2, "_disturbInterval": 400, "_prewarm": true}}})");
+        const auto table =
+            R"(, {"name": "Table", "template": "Prefabs/Buildings/Table", "position": [-6, 0, 2], "components": {
+            "ResourceConsumeBuilding": {"_consumeTime": 1, "_rewardResources": {"0": 2}}}})";
+        OpenFloor(
+            fmt::format(R"({{"template": "Test/Counter", "components": {{"StackCashRegisterBuilding": {{{}}}}}}}{})",
+                        fields, hasTable ? table : ""),
+            {}, save);
+        Put({12, 0, 12});
+        counter().onCheckoutCompleteEvent.Add([this](Character& customer) { served.emplace_back(customer); });
+    }
+    /// Sells to two customers, and waits until both are seated.
+    void SeatAPair() {
+        Deliver("Counter", Cake, 6);
+        PutAt("CashierArea");
+        ASSERT_TRUE(RunUntil([&] { return served.size() == 2; }, 20));
+        Put({12, 0, 12});
+    }
+    static StackCashRegisterBuilding& counter() { return Named<StackCashRegisterBuilding>("Counter"); }
+    static ResourceConsumeBuilding& table() { return Named<ResourceConsumeBuilding>("Table"); }
+
+    std::vector<Ref<Character>> served;
+};
+
+TEST_F(SellingTest, ThePlayerSellsFasterThanACashierAndNobodySellsUnattended) {
+    OpenCounter("");
+    Deliver("Counter", Cake, 9);
+    std::vector<double> times;
+    counter().onProvideStackCompleteEvent.Add([&](StackableObject&) { times.push_back(Time::time()); });
+    RunFor(5);
+    EXPECT_TRUE(times.empty());
+
+    PutAt("CashierArea");
+    ASSERT_TRUE(RunUntil([&] { return served.size() == 1; }));
+    Put({12, 0, 12});
+    RunFor(2);
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_NEAR(times[2] - times[1], 0.2, 0.03);
+    EXPECT_EQ(counter().GetData().rewardResourceIds.size(), 15u);
+
+    BuildingOptionData option{.useAutoOperatorAfterUpgrade = true};
+    option.upgradeParameters = {{{}, BuildingUpgradeType::SpeedPercent, 20}, {{}, BuildingUpgradeType::SalePrice, 2}};
+    counter().SetUpgradeData(&option);
+    ASSERT_TRUE(RunUntil([&] { return served.size() == 2; }));
+    EXPECT_NEAR(times[5] - times[4], 1.6, 0.03);
+    counter().SetUpgradeData(nullptr);
+    RunFor(8);
+    EXPECT_EQ(times.size(), 6u);
+    EXPECT_EQ(counter().GetData().rewardResourceIds.size(), 15u + 21u);
+
+    // Without tables they take their goods away, and go back to the pool at the exit.
+    EXPECT_TRUE(RunUntil([] { return CountItems(Cake) == 3; }, 30));
+}
+
+TEST_F(SellingTest, ACustomerCarriesAWholeOrderThatItsStackWouldRefuse) {
+    OpenCounter(R"("_required": {"201": 4, "301": 4})");
+    counter().queue().front().customer->TryGetStackController()->SetMaxStack(2);
+    Deliver("Counter", Garbage, 3);
+    Deliver("Counter", Cake, 3);
+    PutAt("CashierArea");
+    ASSERT_TRUE(RunUntil([&] { return !served.empty(); }));
+    EXPECT_THAT(served[0]->TryGetStackController()->GetResourceIds(),
+                ElementsAre(Cake, Cake, Cake, Garbage, Garbage, Garbage));
+}
+
+TEST_F(SellingTest, MoneyThatSpillsOntoTheFloorIsCollectedExactlyOnce) {
+    OpenCounter(R"("_rewardStackController": null, "_rewardResources": {"0": 20})");
+    Deliver("Counter", Cake, 3);
+    PutAt("CashierArea");
+    ASSERT_TRUE(RunUntil([&] { return !served.empty(); }));
+    Put(counter().GetQueuePosition(0));
+    RunFor(4);
+    for (const auto& bill : FindAllInScenes<ResourceObject>()) {
+        if (bill->id() == Money && IsShown(*bill)) Put(bill->transform().position());
+    }
+    RunFor(1);
+    EXPECT_EQ(money(), 60);
+    EXPECT_EQ(CountItems(Money), 0);
+}
+
+TEST_F(SellingTest, AGroupEatsTogetherAndItsGarbageBlocksTheTableUntilItIsCleared) {
+    OpenCounter("", true);
+    SeatAPair();
+    ASSERT_TRUE(RunUntil([] { return table().IsStackResource(Garbage); }, 25));
+    RunFor(0.5f);
+    EXPECT_EQ(CountItems(Garbage), 6);
+    EXPECT_EQ(table().GetData().rewardResourceIds.size(), 12u);
+
+    Deliver("Counter", Cake, 3);
+    PutAt("CashierArea");
+    RunFor(6);
+    ASSERT_EQ(served.size(), 3u);
+    EXPECT_EQ(counter().queue().front().customer, served[2]);
+    EXPECT_TRUE(IsShown(Named<TextBalloon>("Balloon")));
+    EXPECT_TRUE(counter().ShouldAbortOperation());
+
+    const int before = money();
+    player().SetCapacity(6);
+    Put(table().transform().position() + Vector3(0, 0, -1));
+    RunFor(2);
+    EXPECT_EQ(carried().Count(), 6);
+    EXPECT_EQ(money(), before + 12);
+    EXPECT_NE(counter().queue().front().customer, served[2]);
+}
+
+TEST_F(SellingTest, SavedContentsAreKeptUntilRestoredAndEveryTipComesBack) {
+    const auto ids = [](int id, int count) { return fmt::format("[{}]", fmt::join(std::vector(count, id), ",")); };
+    OpenCounter("", true,
+                fmt::format(R"({{
+        "_stackCashRegisters": {{"_list": [{{"_key": "Counter", "_value": {{"_stackedResourceIds": {}, "_rewardResourceIds": {}}}}}]}},
+        "_resourceConsumes": {{"_list": [{{"_key": "Table", "_value": {{"_rewardResourceIds": {}}}}}]}}}})",
+                            ids(Cake, 2), ids(Money, 7), ids(Money, 700)));
+    Reopen();
+    // The prewarm takes the first frame, so the counter has not restored yet.
+    stage().SaveStageData();
+    Reopen();
+    RunFrames(2);
+    EXPECT_EQ(CountItems(Cake), 2);
+    Put(table().transform().position() + Vector3(0, 0, -1));
+    RunFor(5);
+    PutAt("Takings");
+    RunFor(1);
+    EXPECT_EQ(money(), 707);
+}
+
+TEST_F(SellingTest, ACallerHoldsTheQueueUpUntilThePlayerStepsInOrTimeRunsOut) {
+    for (const bool stepsIn : {true, false}) {
+        OpenCounter(R"("_rewardResources": {})");
+        const auto caller = counter().queue().at(2).customer;
+        const auto behind = counter().queue().at(3).customer;
+        counter().StartDisturberTimer(0.5f);
+        RunFor(1);
+        Deliver("Counter", Cake, 12);
+        PutAt("CashierArea");
+        auto& spot = Named<ActionSpot>("PhoneSpot");
+        ASSERT_TRUE(RunUntil([&] { return IsShown(spot); }));
+        RunFor(10);
+        EXPECT_EQ(counter().queue().front().customer, caller);
+        EXPECT_EQ(counter().queue().size(), 4u);
+        EXPECT_THAT(behind->transform().position(), Testing::Near(counter().GetQueuePosition(2), 0.4f));
+        EXPECT_FALSE(caller->TryGetCurrentAnimationStateInfo()->IsName("Idle"));
+
+        if (stepsIn) Put(spot.transform().position());
+        ASSERT_TRUE(RunUntil([&] { return !IsShown(spot); }, stepsIn ? 2.5f : 60));
+        EXPECT_EQ(money(), stepsIn ? 50 : 0);
+        PutAt("CashierArea");
+        EXPECT_TRUE(RunUntil([&] { return served.back() == caller; }));
+    }
+    EXPECT_THAT(Sent("StartDisturb"), ElementsAre("Phone", "Phone"));
+    EXPECT_THAT(Sent("ResolveDisturb"), ElementsAre("Phone"));
+}
+
+TEST_F(SellingTest, ASleeperBlocksItsTableUntilThePlayerStepsInOrTimeRunsOut) {
+    for (const bool stepsIn : {true, false}) {
+        served.clear();
+        OpenCounter(R"("_rewardResources": {})", true);
+        EXPECT_FALSE(stage().TrySetSleeper());
+        SeatAPair();
+        ASSERT_TRUE(RunUntil([&] { return stage().TrySetSleeper(); }));
+        auto& spot = Named<ActionSpot>("SleepSpot");
+        ASSERT_TRUE(RunUntil([&] { return IsShown(spot); }, 25));
+        RunFor(0.5f);
+        table().TryGetStackController()->OnRemoveFromStage();
+        Named<StackController>("Tips").OnRemoveFromStage();
+        EXPECT_FALSE(table().CanReserve());
+
+        if (stepsIn) Put(spot.transform().position());
+        ASSERT_TRUE(RunUntil([&] { return !IsShown(spot); }, stepsIn ? 2.5f : 60));
+        EXPECT_EQ(money(), stepsIn ? 50 : 0);
+        EXPECT_EQ(table().CanReserve(), 0);
+        const unsigned lives = served[0]->gameObject().deactivationCount();
+        EXPECT_TRUE(RunUntil([&] { return served[0]->gameObject().deactivationCount() > lives; }, 20));
+    }
+    EXPECT_THAT(Sent("ResolveDisturb"), ElementsAre("Sleeping"));
+}
+
+TEST_F(SellingTest, ACounterWithNowhereToSpawnOrLeaveLogsErrorsInsteadOfCrashing) {
+    OpenCounter(R"("_queueStartPositions": [], "_prewarm": false)");
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::HasSubstr("_queueStartPositions")));
+
+    OpenFloor(
+        "", R"("_staffPrefabs": [], "_cashierPrefabs": [], "_exitPositionLists": {"Type0": [], "Type1": [[1, 2, 3]]})");
+    EXPECT_FALSE(stage().SpawnStaff());
+    EXPECT_FALSE(stage().SpawnCashier());
+    EXPECT_EQ(stage().GetExitPosition(CustomerType::Type0), Vector3(1, 2, 3));
+    EXPECT_EQ(TakeLog(Log::Level::Error).size(), 3u);
+}
+
+} // namespace
+} // namespace VavuroVero

@@ -1,0 +1,149 @@
+#include "game/buildings/conveyor.h"
+#include "game/buildings/resource_trash.h"
+#include "game/shop_test.h"
+#include "game/spots/build_site.h"
+
+namespace VavuroVero {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using Testing::Near;
+using ResourcesTest = ShopTest;
+
+constexpr auto Shelf = R"({"name": "Shelf", "position": [10, 0, 10], "components": {"Building": {},
+    "StackController": {"_carryBasePoints": [[1, 0, 0], [-1, 0, 2]], "_maxStack": 3}}})";
+
+TEST(ConstTest, IdsAndTimesAreClassifiedAndSpelled) {
+    using enum Const::ResourceType;
+    const std::pair<int, Const::ResourceType> cases[] = {{0, Const::ResourceType::Money},
+                                                         {10, None},
+                                                         {101, Material},
+                                                         {299, Product},
+                                                         {301, Const::ResourceType::Garbage},
+                                                         {400, None},
+                                                         {499, Product},
+                                                         {500, None},
+                                                         {-201, None}};
+    for (const auto& [id, type] : cases) EXPECT_EQ(Const::GetResourceType(id), type) << id;
+    EXPECT_EQ(Const::GetMinSecondTimeString(59.9f), "00:59");
+    EXPECT_EQ(Const::GetMinSecondTimeString(3600), "60:00");
+}
+
+TEST_F(ResourcesTest, ItemsInFlightFillAStackAndLandInAlternatingColumns) {
+    OpenFloor(Shelf);
+    auto& shelf = Named<StackController>("Shelf");
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(shelf.TryStackWithHop(*stage().GetResourceObject(Cake)));
+    EXPECT_TRUE(shelf.IsMaxStack() && shelf.IsEmpty());
+    EXPECT_FALSE(shelf.TryStackWithHop(*stage().GetResourceObject(Cake)));
+
+    RunFor(0.15f);
+    ASSERT_EQ(shelf.Count(), 3);
+    const auto items = shelf.GetStacks();
+    const float height = items[0]->stackedBounds().size.y;
+    EXPECT_THAT(items[1]->transform().position(), Near({9, 0, 12}));
+    EXPECT_THAT(items[2]->transform().position(), Near({11, height, 10}));
+    EXPECT_THAT(shelf.CalculateStackPointsCenter(), Near({10, 0, 11}));
+
+    // Taking the bottom one onto another stack closes the pile up.
+    ASSERT_TRUE(carried().TryStack(*items[0]));
+    EXPECT_FALSE(shelf.IsMaxStack());
+    EXPECT_THAT(items[1]->transform().position(), Near({11, 0, 10}));
+    EXPECT_THAT(items[2]->transform().position(), Near({9, 0, 12}));
+}
+
+TEST_F(ResourcesTest, ABoxIsFilledForASaveAndEmptiedForItsPool) {
+    OpenFloor("");
+    const auto box = stage().GetResourceObject(Box);
+    box->ToFinishedProduct(stage());
+    EXPECT_EQ(CountItems(Cake), box->TryGetStackController()->maxStack());
+    box->gameObject().SetActive(false);
+    EXPECT_EQ(stage().GetResourceObject(Box), box);
+    EXPECT_EQ(CountItems(Cake), 0);
+}
+
+TEST_F(ResourcesTest, ThePlayerCarriesOneKindUpToItsCapacityAndPocketsMoney) {
+    OpenFloor("");
+    player().SetCapacity(2);
+    const auto drop = [&](int id) {
+        stage().GetResourceObject(id)->transform().SetPosition({0.3f, 0.5f, 0});
+        RunFor(0.5f);
+    };
+    for (const int id : {Cake, Garbage, Cake, Cake, Money}) drop(id);
+    EXPECT_THAT(carried().GetResourceIds(), ElementsAre(Cake, Cake));
+    EXPECT_EQ(money(), 1);
+    EXPECT_TRUE(player().TryGetCurrentAnimationStateInfo()->IsName("CarryIdle"));
+
+    player().SetCapacity(5);
+    player().SetTemporaryCapacity(150);
+    EXPECT_EQ(carried().maxStack(), 8);
+}
+
+TEST_F(ResourcesTest, TheWalletSaturatesAndRefusesWhatItDoesNotHold) {
+    OpenFloor("");
+    stage().AddMoney(INT32_MAX);
+    Testing::PressKey(Key::C);
+    EXPECT_EQ(money(), INT32_MAX);
+    EXPECT_FALSE(player().TryConsumeResource(7, 0));
+    stage().AddGem(5);
+    EXPECT_TRUE(stage().TryConsumeCurrency(Const::Currency::Gem, 3, "Here"));
+    EXPECT_FALSE(stage().TryConsumeCurrency(Const::Currency::Gem, 3, "There"));
+    EXPECT_EQ(gems(), 2);
+    EXPECT_THAT(Sent("ConsumeGem"), ElementsAre("3|Here"));
+}
+
+TEST_F(ResourcesTest, OnlyAPlayerWhoStandsStillPaysAndInBatchesOfATwentieth) {
+    OpenFloor(R"({"name": "Site", "template": "Prefabs/Spots/BuildSite", "position": [3, 0, 0],
+        "components": {"BuildSite": {"_id": 1, "_required": {"0": 500}, "_spawnStaff": true}}})");
+    stage().AddMoney(510);
+    Fill(carried(), Cake, 1);
+    WalkTo({6, 0, 0});
+    EXPECT_EQ(money(), 510);
+
+    Put({3, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return money() < 510; }));
+    auto& site = Named<BuildSite>("Site");
+    EXPECT_EQ(money(), 485);
+    EXPECT_FLOAT_EQ(site.GetProgress(), 24.0f / 500);
+    EXPECT_EQ(site.GetReceivableAmount(), 475);
+    EXPECT_EQ(CountItems(Money), 1);
+
+    ASSERT_TRUE(RunUntil([&] { return site.CanUnlock(); }));
+    EXPECT_EQ(money(), 10);
+    EXPECT_EQ(carried().Count(), 1);
+    // A paid staff site hires again at every start.
+    stage().SaveStageData();
+    Reopen();
+    EXPECT_EQ(FindAllInScenes<Character>().size(), 2u);
+}
+
+TEST_F(ResourcesTest, ABatchWhoseLastUnitHasNoItemCompletesAtOnce) {
+    OpenFloor(
+        R"({"name": "Site", "template": "Prefabs/Spots/BuildSite", "components": {"BuildSite": {"_id": 1, "_required": {"7": 3, "0": 2},
+        "_spawnStaff": true}}})");
+    stage().AddPlayerCharacterResource(7, 3);
+    RunFor(3);
+    EXPECT_FLOAT_EQ(Named<BuildSite>("Site").GetProgress(), 0.6f);
+    stage().AddMoney(2);
+    EXPECT_TRUE(RunUntil([] { return Named<BuildSite>("Site").CanUnlock(); }));
+}
+
+TEST_F(ResourcesTest, AConveyorCarriesItemsIntoACollectorThatTakesWhatItsReceiverWants) {
+    OpenFloor(R"({"position": [5, 0, 5], "components": {"Conveyor": {"_speed": 2}, "BoxCollider": {"size": [1, 2, 4]}}},
+        {"name": "Bin", "position": [5, 0, 7], "components": {"ResourceTrash": {"_trashResourceIds": [301]},
+                                                             "ResourceCollector": {}, "BoxCollider": {}}})");
+    int received = 0;
+    Named<ResourceTrash>("Bin").onReceiveResourceEvent.Add([&](IResource&) { ++received; });
+    for (const int id : {Garbage, Cake}) {
+        const auto item = stage().GetResourceObject(id);
+        item->transform().SetPosition({5, 0.2f, 4});
+        item->gameObject().Add<ConveyorCarryTarget>();
+    }
+    RunFor(3);
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(CountItems(Garbage), 0);
+    EXPECT_EQ(CountItems(Cake), 1);
+}
+
+} // namespace
+} // namespace VavuroVero
