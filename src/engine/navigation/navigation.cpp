@@ -15,9 +15,7 @@ std::optional<Vector3> SamplePosition(const Vector3& position, float maxDistance
 }
 
 std::vector<Vector3> FindPath(const Vector3& from, const Vector3& to) {
-    NavWorld& world = Shared<NavWorld>();
-    world.CatchUp();
-    const auto start = world.FindFooting(from);
+    const auto start = Shared<NavWorld>().FindFooting(from);
     if (!start) return {};
     const NavMesh& mesh = start->ground->mesh;
     const NavPoint end = mesh.NearestReachable(start->point, to);

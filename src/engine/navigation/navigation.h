@@ -11,6 +11,7 @@ namespace Engine::Navigation {
 std::optional<Vector3> SamplePosition(const Vector3& position, float maxDistance);
 
 /// The corners of a walk from one place to the nearest reachable one to another, which comes last. Empty off the mesh.
+/// It takes the mesh as last baked, and so changes nothing in a run.
 std::vector<Vector3> FindPath(const Vector3& from, const Vector3& to);
 
 } // namespace Engine::Navigation

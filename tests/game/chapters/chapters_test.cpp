@@ -186,7 +186,7 @@ TEST_F(ChaptersTest, TimedRewardsComeOnScheduleOnceThePlayersOfficeIsOpen) {
 
     // Running dry with four fifths paid brings the case at once.
     OpenAtChapter(15);
-    stage().AddMoney(125);
+    stage().AddMoney(140);
     Put(goal());
     ASSERT_TRUE(RunUntil([&] { return money() == 0; }));
     ASSERT_EQ(shown(), "2");

@@ -111,8 +111,7 @@ TEST_F(MovementTest, AnAnimalWandersUntilItIsPickedUp) {
         "StackableObject": {}, "ColliderController": {}, "SphereCollider": {"isTrigger": true}, "Body": {"isKinematic": true}}})");
     SceneObject& hen = Named("Hen");
     hen.SetActive(true);
-    RunFor(8);
-    EXPECT_GT(glm::distance(hen.transform().position(), {10, 0, 10}), 0.5f);
+    EXPECT_TRUE(RunUntil([&] { return glm::distance(hen.transform().position(), {10, 0, 10}) > 0.8f; }, 5));
     PutAt("Hen");
     RunFor(0.5f);
     EXPECT_EQ(carried().Count(), 1);
