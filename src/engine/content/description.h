@@ -19,6 +19,24 @@ struct ValueType {
     void (*copy)(void* to, const void* from, const Remap& remap);
 };
 
+/// Plain notes on a field or a method, for tools to read. The engine does nothing with them.
+class Annotations {
+public:
+    void Add(std::any note) { _notes.push_back(std::move(note)); }
+
+    /// The first note of that class; null when there is none.
+    template <class Note>
+    const Note* Find() const {
+        for (const std::any& each : _notes) {
+            if (const auto* note = std::any_cast<Note>(&each)) return note;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<std::any> _notes;
+};
+
 /// The stored fields and the named methods of one class, without its type. Fields<T> fills it.
 struct Description {
     /// The bytes of a pointer to a member.
@@ -29,6 +47,7 @@ struct Description {
         const ValueType* type;
         Member member;
         void* (*locate)(void* object, const Member& member);
+        Annotations annotations;
     };
 
     struct Method {
@@ -39,6 +58,7 @@ struct Description {
         void (*call)(void* object, const Member& member, const std::any& argument);
         /// Null when content cannot spell the parameter.
         std::any (*readArgument)(const Reader& reader);
+        Annotations annotations;
     };
 
     /// A method together with the part of an object that it is called on.

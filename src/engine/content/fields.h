@@ -67,16 +67,17 @@ public:
 
     /// Lets bound events and `Send` call the method by name.
     template <class Result, class Owner>
-    void Method(std::string_view name, Result (Owner::*method)()) {
+    Description::Method& Method(std::string_view name, Result (Owner::*method)()) {
         const auto call = [](void* object, const Description::Member& bytes, const std::any&) {
             (static_cast<T*>(object)->*Detail::Unpack<Result (Owner::*)()>(bytes))();
         };
-        _description.methods.push_back({name, &typeid(void), Detail::Pack(method), call, nullptr});
+        return _description.methods.emplace_back(
+            Description::Method{name, &typeid(void), Detail::Pack(method), call, nullptr});
     }
 
     /// The parameter is a value; an object is passed as a Ref.
     template <class Result, class Owner, class Parameter>
-    void Method(std::string_view name, Result (Owner::*method)(Parameter)) {
+    Description::Method& Method(std::string_view name, Result (Owner::*method)(Parameter)) {
         using Value = std::decay_t<Parameter>;
         const auto call = [](void* object, const Description::Member& bytes, const std::any& argument) {
             const auto unpacked = Detail::Unpack<Result (Owner::*)(Parameter)>(bytes);
@@ -84,7 +85,8 @@ public:
         };
         std::any (*readArgument)(const Reader&) = nullptr;
         if constexpr (HasCodec<Value>) readArgument = [](const Reader& from) { return std::any(ReadAs<Value>(from)); };
-        _description.methods.push_back({name, &typeid(Value), Detail::Pack(method), call, readArgument});
+        return _description.methods.emplace_back(
+            Description::Method{name, &typeid(Value), Detail::Pack(method), call, readArgument});
     }
 
 private:

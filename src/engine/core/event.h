@@ -32,7 +32,7 @@ public:
         return owner->isAlive() ? Append({std::move(callback), owner}) : Subscription::None;
     }
 
-    /// The method takes the event's arguments, or none.
+    /// The method takes the event's arguments, or none. The owner may be given as an interface that it implements.
     template <class T, class Method>
     requires std::is_member_function_pointer_v<Method> Subscription Add(T* owner, Method method) {
         const auto call = [owner, method]([[maybe_unused]] Args... args) {
@@ -42,7 +42,8 @@ public:
                 (owner->*method)();
             }
         };
-        return owner->isAlive() ? Append({call, owner, KeyOf(method)}) : Subscription::None;
+        const auto* object = dynamic_cast<const Object*>(owner);
+        return object->isAlive() ? Append({call, object, KeyOf(method)}) : Subscription::None;
     }
 
     void Remove(Subscription subscription) {
