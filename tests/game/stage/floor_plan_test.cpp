@@ -113,6 +113,24 @@ TEST_F(FloorPlanTest, EveryGoalAndEveryRewardIsOnFreeFloorThatThePlayerCanReach)
     }
 }
 
+TEST_F(FloorPlanTest, ABuildingNeverShutsInThePlayerWhoPaidForIt) {
+    for (int chapter = 0; chapter < ChapterCount; ++chapter) {
+        OpenAt(chapter);
+        if (!SpotOf(chapter) || SpotOf(chapter).As<BuildingUpgradeSpot>()) continue;
+        for (const Vector3& corner : {Vector3(0), Vector3(-0.9f, 0, 0.9f), Vector3(0.9f, 0, 0.9f)}) {
+            OpenAt(chapter);
+            SCOPED_TRACE(SpotOf(chapter)->name() + " at " + testing::PrintToString(corner));
+            const Vector3 start = player().transform().position();
+            stage().AddMoney(SpotOf(chapter)->GetRequiredMoney());
+            Put(SpotOf(chapter)->transform().position() + corner);
+            ASSERT_TRUE(RunUntil([&] { return SpotOf(chapter)->CanUnlock(); }));
+            RunFor(1);
+            const auto floor = Navigation::SamplePosition(player().transform().position(), 0.3f);
+            EXPECT_TRUE(floor && CanWalkTo(start)) << testing::PrintToString(player().transform().position());
+        }
+    }
+}
+
 TEST_F(FloorPlanTest, RopesKeepThePlayerOutUntilTheirRank) {
     struct Case {
         std::string_view site;
@@ -129,24 +147,22 @@ TEST_F(FloorPlanTest, EachFinishedShopSellsAtBothCountersByItselfAndDrawsWithinI
         SCOPED_TRACE(scene);
         OpenAt(ChapterCount, scene);
         Put({0, 0, -12.5f});
-        RunFor(120);
-        // Every counter is still serving in the third minute, so nobody has got stuck.
+        RunFor(60);
+        // Every counter is still serving in the second minute, so nobody has got stuck.
         std::map<CustomerType, int> sales;
         for (const auto& counter : FindAllInScenes<StackCashRegisterBuilding>()) {
             counter->onCheckoutCompleteEvent.Add(
                 [&sales, type = counter->customerType()](Character&) { ++sales[type]; });
         }
-        RunFor(90);
+        RunFor(60);
         EXPECT_GE(sales[CustomerType::Type0], 4);
         EXPECT_GE(sales[CustomerType::Type1], 1);
-        printf("sales %d %d money %d\n", sales[CustomerType::Type0], sales[CustomerType::Type1], CountItems(0));
 
         for (const Vector3& place :
              {Vector3(-1.5f, 0, -3), Vector3(2, 0, 4.6f), Vector3(8, 0, 4.6f), Vector3(-7, 0, 4)}) {
             Put(place);
             Shoot();
             const DrawStats stats = Shared<Graphics>().stats();
-            printf("%d calls %d tris\n", stats.drawCalls, stats.triangles);
             EXPECT_LE(stats.drawCalls, 150);
             EXPECT_LE(stats.triangles, 150'000);
         }
