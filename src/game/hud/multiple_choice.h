@@ -58,6 +58,7 @@ public:
     void Close();
     /// From the start of its opening to the start of its closing.
     bool isOpen() const { return _isOpen; }
+    bool isBoardShown() const { return _board->isActiveSelf(); }
     Engine::Ref<Engine::SceneObject> closeButton() const { return _closeButton; }
 
 private:

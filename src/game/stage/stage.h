@@ -32,6 +32,7 @@ class IProgressTarget;
 class Manager;
 class ManualMoveController;
 class MultipleChoiceOption;
+class OfficeMasterData;
 class PlayerUpgradeMasterData;
 class ResourceConverterBuilding;
 class ResourceObjectSpotBuilding;
@@ -158,6 +159,8 @@ public:
     // stage_progress.cpp: stars and ranks.
     void OnCompleteProgress(const IProgressTarget& target);
     void ProcessProgress();
+    /// Stars are on their way, or waiting their turn.
+    bool isProcessingProgress() const { return _processingProgessTarget || !_progressQueue.empty(); }
     Rank TryGetProgressSetting(int progress) const;
     /// After the last rank it is one more than their number. Nothing without ranks.
     std::optional<int> TryGetCurrentProgressIndex() const;
@@ -196,6 +199,8 @@ public:
                                        const Engine::Color& color, std::function<void()> buy);
     void SetOption(MultipleChoiceOption& option, int currentGrade, const CharacterUpgradeData& master, bool isPlayer,
                    std::function<void()> onUpgrade, bool forceDisable);
+    Engine::Ref<OfficeMasterData> playerUpgradeMasterData() const;
+    Engine::Ref<OfficeMasterData> staffUpgradeMasterData() const;
     void UpdatePlayerParameters();
     void UpdateStaffParameters();
     /// The money that the profits upgrade adds to each unit sold.

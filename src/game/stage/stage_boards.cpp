@@ -148,6 +148,10 @@ void Stage::BuyGrade(Office office, int line) {
     office == Office::Player ? UpdatePlayerParameters() : UpdateStaffParameters();
 }
 
+Ref<OfficeMasterData> Stage::playerUpgradeMasterData() const { return _playerUpgradeMasterData; }
+
+Ref<OfficeMasterData> Stage::staffUpgradeMasterData() const { return _staffUpgradeMasterData; }
+
 void Stage::UpdatePlayerParameters() {
     const auto valueOf = [this](PlayerUpgradeType type) {
         return _playerUpgradeMasterData->lines()[static_cast<size_t>(type)]->GetCurrentValue(
