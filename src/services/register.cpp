@@ -9,7 +9,11 @@
 #include "services/debug/debug_text.h"
 #include "services/debug/fps_view.h"
 #include "services/debug/hidden_command.h"
+#include "services/device/full_screen_input_handler.h"
+#include "services/device/instruction.h"
+#include "services/device/level_complete.h"
 #include "services/device/no_connection_window.h"
+#include "services/device/open_link_on_button_click.h"
 #include "services/hub/system_service.h"
 #include "services/keys/game_ad_keys.h"
 #include "services/sound/sound_manager.h"
@@ -36,6 +40,10 @@ void RegisterServices(Engine::Registry& registry) {
     registry.Add<DebugText>("DebugText");
 
     registry.Add<NoConnectionWindow>("NoConnectionWindow");
+    registry.Add<FullScreenInputHandler>("FullScreenInputHandler");
+    registry.Add<Instruction>("Instruction");
+    registry.Add<LevelComplete>("LevelComplete");
+    registry.Add<OpenLinkOnButtonClick>("OpenLinkOnButtonClick");
 }
 
 } // namespace Velmora

@@ -54,7 +54,7 @@ void ClipManager::DropUnusedDownTo(int count) {
 bool ClipManager::DropIfUnused(Clips::const_iterator position) {
     const CachedClip& clip = **position;
     if (clip.Referenced() || clip.Loading()) return false;
-    if (clip.audio()) Destroy(clip.audio());
+    if (clip.audio()) DestroyImmediate(clip.audio());
     _rankedClips.erase(position);
     return true;
 }
