@@ -18,6 +18,11 @@ if(TARNWICK_SANITIZERS)
     add_link_options(-fsanitize=${TARNWICK_SANITIZERS})
 endif()
 
+option(TARNWICK_CHECK_THREADS "Build what other threads can reach with ThreadSanitizer" OFF)
+if(TARNWICK_CHECK_THREADS)
+    add_link_options(-fsanitize=thread)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache.

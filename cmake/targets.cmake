@@ -17,3 +17,12 @@ function(tarnwick_tests folder)
     target_link_libraries(${folder}_tests PRIVATE support GTest::gmock_main ${ARGN})
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
+
+# tarnwick_threaded(<pattern>...): the sources that run on, or share data with, other threads. Only these are built with
+# ThreadSanitizer; the rest come out of the compiler cache as the release build left them.
+function(tarnwick_threaded)
+    if(TARNWICK_CHECK_THREADS)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+        set_property(SOURCE ${sources} APPEND PROPERTY COMPILE_OPTIONS -fsanitize=thread -O1 -g1 -Wno-maybe-uninitialized)
+    endif()
+endfunction()

@@ -1,0 +1,111 @@
+// `scripts/test threads` runs these under ThreadSanitizer.
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "engine/storage/files.h"
+#include "platform/services/local_telemetry.h"
+#include "services/device/file_writer.h"
+#include "services/hub_fixture.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+class ThreadsTest : public HubTest {
+protected:
+    void ProvideClients(Runtime& runtime) override {
+        HubTest::ProvideClients(runtime);
+        runtime.Provide<ICrashReporter>(std::make_shared<Platform::LocalCrashReporter>());
+    }
+
+    Lines EventsNamed(std::string_view name) const {
+        Lines found = services->events;
+        std::erase_if(found, [&](const std::string& event) { return !event.starts_with(name); });
+        return found;
+    }
+};
+
+TEST_F(ThreadsTest, ExceptionsAndAttributionsFromOtherThreadsAllLeaveWhileTheMainThreadSends) {
+    constexpr int Count = 40;
+    LaunchAndSettle();
+    std::atomic<int> working = 2;
+    std::jthread thrower([&] {
+        for (int i = 0; i < Count; ++i) Log::Exception(std::runtime_error("far away"));
+        --working;
+    });
+    std::jthread attributor([&, report = services->config.onAttributionChanged] {
+        // Every other payload is broken, which logs an exception on this thread too.
+        for (int i = 0; i < Count; ++i) report({.adId = std::to_string(i), .fbInstallReferrer = i % 2 ? "{" : ""});
+        --working;
+    });
+    int sent = 0;
+    for (; working > 0; ++sent) {
+        hub->SendEvent("Main");
+        RunFrames(1);
+    }
+    RunFrames(Count);
+
+    constexpr int Exceptions = Count + Count / 2;
+    EXPECT_THAT(TakeLog(Log::Level::Exception), SizeIs(Exceptions));
+    EXPECT_THAT(EventsNamed("zq_exception"), SizeIs(Exceptions));
+    EXPECT_EQ(std::ranges::count(Files::Read(dataFolder / "telemetry/crashes.jsonl").value(), '\n'), Exceptions);
+    EXPECT_THAT(EventsNamed("Main"), SizeIs(sent));
+    const Lines attributions = EventsNamed("zq_attribution");
+    ASSERT_THAT(attributions, SizeIs(Count));
+    for (int i = 0; i < Count; ++i) EXPECT_THAT(attributions[i], HasSubstr(fmt::format("attr_ad_id={} ", i)));
+}
+
+TEST_F(ThreadsTest, AClientMayGoOnCallingBackWhileTheEngineQuits) {
+    LaunchAndSettle();
+    std::jthread late([report = services->config.onAttributionChanged] {
+        for (int i = 0; i < 20; ++i) report({.fbInstallReferrer = "{"});
+    });
+    Quit();
+    late.join();
+    EXPECT_THAT(TakeLog(Log::Level::Exception), SizeIs(20));
+}
+
+TEST_F(ThreadsTest, FilesAreWrittenInOrderPastAFailureAndUpToTheQuit) {
+    Launch();
+    Lines results;
+    const auto note = [&](const char* name) {
+        return [&, name](std::exception_ptr failure) { results.push_back(fmt::format("{} {}", name, !failure)); };
+    };
+    {
+        Velmora::FileWriter writer;
+        writer.SaveAsync(dataFolder / "a", "first and longer", note("first"));
+        writer.SaveAsync(dataFolder / "a/b", "under a file", note("bad"));
+        writer.SaveAsync(dataFolder / "a", std::as_bytes(std::span("last", 4)), note("last"));
+    }
+    while (results.empty()) RunFrames(1);
+    Quit();
+    EXPECT_THAT(results, ElementsAre("first true", "bad false", "last true"));
+    EXPECT_EQ(Files::Read(dataFolder / "a"), "last");
+}
+
+TEST_F(ThreadsTest, AReadSucceedsOnlyWithEveryByte) {
+    Launch();
+    dataFolder.Write("whole", "abc");
+    dataFolder.Write("empty", "");
+    struct Case {
+        std::string path;
+        std::optional<size_t> size;
+    };
+    // The system's own files claim a page's length and hold far less.
+    for (const Case& each : {Case{dataFolder / "whole", 3}, Case{dataFolder / "empty", 0}, Case{dataFolder / "none"},
+                             Case{"/sys/devices/system/cpu/online"}}) {
+        SCOPED_TRACE(each.path);
+        bool isDone = false;
+        Velmora::FileWriter::LoadBinaryAsync(
+            each.path, [&](Velmora::FileWriter::Bytes bytes, std::exception_ptr failure) {
+                EXPECT_EQ(failure ? std::nullopt : std::optional(bytes.size()), each.size);
+                isDone = true;
+            });
+        while (!isDone) RunFrames(1);
+    }
+}
+
+} // namespace
+} // namespace Testing
