@@ -20,6 +20,7 @@ bool IsDirty(const Ref<ResourceConsumeBuilding>& table) {
 AutomaticPlayer::AutomaticPlayer(bool spends) : _spends(spends), _hand(_shop, [this] { return isCovered(); }) {}
 
 void AutomaticPlayer::Act() {
+    if (std::exchange(_chapter, _shop.chapterIndex()) != _chapter) _chapterStart = Time::time();
     const bool hasActed = TryAnswerScreen() || TryFinishUpgrade() || TryUnload() || TryLearn() || TryVisitOffice() ||
                           TryPayGoal() || TryTakeTimedReward() || TryShoo() || TryCollect(120) || TryClean(true) ||
                           TryRestock(1) || TrySell() || TryRestock(8) || TryRunDriveThru() || TryClean(false) ||

@@ -66,6 +66,9 @@ private:
     Hand _hand;
     /// Gems and advertisements take turns, so that a run tries both.
     int _purchases = 0;
+    /// The chapter it is working on, and the game time at which it began to.
+    int _chapter = -1;
+    double _chapterStart = 0;
 };
 
 } // namespace Playthrough

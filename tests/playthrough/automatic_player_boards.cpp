@@ -39,6 +39,8 @@ bool IsStaffOffice(const MultipleChoiceZone& office) {
 }
 
 constexpr int WindowGems = 3;
+/// Later in a chapter it saves for the goal instead.
+constexpr double ShoppingSeconds = 70;
 
 } // namespace
 
@@ -139,7 +141,7 @@ bool AutomaticPlayer::WantsGrade(const MultipleChoiceZone& office, int line) con
         *(isStaff ? stage.staffUpgradeMasterData() : stage.playerUpgradeMasterData())->lines().at(line);
     const int grade = isStaff ? stage.data().GetStaffUpgrade(Const::StaffUpgradeType{line})
                               : stage.data().GetPlayerUpgrade(Const::PlayerUpgradeType{line});
-    if (!_shop.goal() || upgrades.IsMaxGrade(grade)) return false;
+    if (!_shop.goal() || upgrades.IsMaxGrade(grade) || Time::time() > _chapterStart + ShoppingSeconds) return false;
 
     // The third line of either board, profits or staff, is what pays best.
     const bool paysBest = line == 2;
