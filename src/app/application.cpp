@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <filesystem>
 #include <random>
 
 #include "app/asset_folder.h"
@@ -25,8 +26,16 @@ namespace {
 
 constexpr float HeadlessFrameSeconds = 1.0f / 60;
 
+std::string ContentFolder(const Options& options) {
+    if (options.assetFolder.empty()) return DefaultAssetFolder();
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.assetFolder, error))
+        throw std::runtime_error(fmt::format("The content folder {} does not exist.", options.assetFolder));
+    return options.assetFolder;
+}
+
 Runtime::Options RuntimeOptions(const Options& options) {
-    return {.contentFolders = {options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder},
+    return {.contentFolders = {ContentFolder(options)},
             .dataFolder = options.dataFolder.empty() ? Platform::UserDataFolder() : options.dataFolder,
             .seed = options.seed ? *options.seed : std::random_device()()};
 }
