@@ -21,6 +21,7 @@ Ref<Camera> Lowest(const Cameras& cameras) {
 
 void Camera::Describe(Fields<Camera>& fields) {
     fields.Add("fieldOfView", &Camera::fieldOfView);
+    fields.Add("minAspect", &Camera::minAspect);
     fields.Add("isOrthographic", &Camera::isOrthographic);
     fields.Add("orthographicSize", &Camera::orthographicSize);
     fields.Add("nearClip", &Camera::nearClip);
@@ -49,14 +50,13 @@ float Camera::aspect() const {
 
 Viewpoint Camera::viewpoint() const {
     const float halfAngle = Math::Clamp(fieldOfView, 0.01f, 179.0f) * Math::DegToRad / 2;
-    const float halfHeight = isOrthographic ? std::max(orthographicSize, 0.001f) : std::tan(halfAngle);
+    const float aspect = this->aspect();
+    const float widening = minAspect > aspect ? minAspect / aspect : 1.0f;
+    const float halfHeight = widening * (isOrthographic ? std::max(orthographicSize, 0.001f) : std::tan(halfAngle));
     const float near = isOrthographic ? nearClip : std::max(nearClip, 0.001f);
-    return {transform().position(),
-            transform().rotation(),
-            isOrthographic,
-            {halfHeight * aspect(), halfHeight},
-            near,
-            std::max(farClip, near + 0.01f)};
+    return {
+        transform().position(),         transform().rotation(), isOrthographic, {halfHeight * aspect, halfHeight}, near,
+        std::max(farClip, near + 0.01f)};
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& point) const {

@@ -36,6 +36,9 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
+    /// Width over height below which the view grows taller instead of narrower, so that a tall phone sees as much
+    /// of the width as this shape does. 0 keeps the vertical angle at every shape.
+    float minAspect = 0;
     bool isOrthographic = false;
     /// Half of the view's height.
     float orthographicSize = 5;

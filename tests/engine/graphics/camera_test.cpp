@@ -33,6 +33,21 @@ TEST_F(CameraTest, ConvertsBetweenWorldViewportScreenAndRays) {
     }
 }
 
+TEST_F(CameraTest, AShapeNarrowerThanItsMinimumKeepsTheWidthAndSeesMoreHeight) {
+    // The screen is 540 × 960. At a depth of 10, a 90° lens sees 20 units of height.
+    struct Case {
+        float minAspect;
+        Vector2 halfSeen;
+    };
+    for (const auto& [minAspect, halfSeen] :
+         {Case{0, {10 * 0.5625f, 10}}, Case{0.5f, {10 * 0.5625f, 10}}, Case{1, {10, 10 / 0.5625f}}}) {
+        SCOPED_TRACE(minAspect);
+        const auto camera = Spawn<Camera>(
+            fmt::format(R"({{"components": {{"Camera": {{"fieldOfView": 90, "minAspect": {}}}}}}})", minAspect));
+        EXPECT_THAT(camera->ViewportToWorldPoint({1, 1, 10}), Near({halfSeen, 10}, 1e-3f));
+    }
+}
+
 using DebugLinesTest = Testing::EngineTest;
 
 TEST_F(DebugLinesTest, GizmosLastAFrameAndTimedLinesTheirDuration) {
