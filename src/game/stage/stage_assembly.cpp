@@ -16,11 +16,17 @@ using namespace Engine;
 
 namespace {
 
-/// The record that a table holds under the id, which is added if need be.
+/// The record that a table holds under the spot's id, or a new one that is added under it.
 template <class Record, class TryAdd>
-std::shared_ptr<Record> RecordOf(const StageData::ByNumber<Record>& table, int id, TryAdd tryAdd) {
-    tryAdd(id, std::make_shared<Record>());
-    return table.at(id);
+std::shared_ptr<Record> RecordOf(const StageData::ByNumber<Record>& table, const UnlockSpotBase& spot, TryAdd tryAdd,
+                                 std::string_view kind) {
+    if (auto found = table.TryGetValue(spot.id()).value_or(nullptr)) return found;
+    auto record = std::make_shared<Record>();
+    if (!tryAdd(spot.id(), record)) {
+        Log::Error("{0}のIDが重複しているため、ID{1}の{0}のデータを作成できませんでした。 {0}名:{2}", kind, spot.id(),
+                   spot.name());
+    }
+    return record;
 }
 
 } // namespace
@@ -130,7 +136,8 @@ void Stage::InitBuildingsAndSpots() {
     std::vector<Ref<Building>> standing = _buildings;
     for (const auto& spot : _spots) {
         if (spot.As<BuildingUpgradeSpot>()) continue;
-        spot->Init(*this, RecordOf(_data->buildSites(), spot->id(), std::bind_front(&Data::TryAddBuildSite, _data)));
+        const auto tryAdd = std::bind_front(&Data::TryAddBuildSite, _data);
+        spot->Init(*this, RecordOf(_data->buildSites(), *spot, tryAdd, "BuildSite"));
         if (const auto site = spot.As<BuildSite>()) std::erase(standing, site->build());
     }
     for (const auto& building : standing) building->Build();
@@ -139,7 +146,7 @@ void Stage::InitBuildingsAndSpots() {
     for (const auto& spot : _spots) {
         if (!spot.As<BuildingUpgradeSpot>()) continue;
         const auto tryAdd = std::bind_front(&Data::TryAddBuildingUpgradeSpot, _data);
-        spot->Init(*this, RecordOf(_data->buildingUpgradeSpots(), spot->id(), tryAdd));
+        spot->Init(*this, RecordOf(_data->buildingUpgradeSpots(), *spot, tryAdd, "BuildingUpgradeSpot"));
     }
 }
 
