@@ -107,6 +107,37 @@ TEST_F(ProductionTest, AConverterWithoutAnInputStackCountsAndOneWithoutAWorkArea
     EXPECT_THAT(packaging().GetData().sourceResourceIds, ElementsAre(Cake));
 }
 
+TEST_F(ProductionTest, ContentsThatWaitForTheirBuildingAreInEverySaveAndComeBackWhenItIsBuilt) {
+    const auto site = [](int id, const char* building) {
+        return fmt::format(R"({{"template": "Prefabs/Spots/BuildSite", "position": [{}, 0, -6], "components": {{
+            "BuildSite": {{"_id": {}, "_required": {{"0": 1}}, "_build": "{}"}}}}}})",
+                           id * 6 - 9, id, building);
+    };
+    OpenFloor(
+        fmt::format(R"({{"name": "Machine", "template": "Prefabs/Buildings/Machine", "position": [-6, 0, 8],
+        "components": {{"ResourceGeneratorBuilding": {{"_maxGenerateAmount": 3}}}}}},
+        {{"name": "Packaging", "template": "Prefabs/Buildings/Packaging", "position": [6, 0, 8]}}, {}, {})",
+                    site(1, "Machine"), site(2, "Packaging")),
+        {},
+        R"({"_resourceGenerators": {"_list": [{"_key": "Machine", "_value": {"_stackedResourceIds": [201, 201, 201]}}]},
+        "_resourceConverters": {"_list": [{"_key": "Packaging", "_value": {"_sourceResourceIds": [201, 201], "_generatedResourceIds": [401]}}]}})");
+    for (int save = 0; save < 2; ++save) {
+        stage().SaveStageData();
+        Reopen();
+    }
+    EXPECT_THAT(Saved().TryGetResourceGeneratorData("Machine")->stackedResourceIds, ElementsAre(Cake, Cake, Cake));
+    EXPECT_THAT(Saved().TryGetResourceConverterData("Packaging")->sourceResourceIds, ElementsAre(Cake, Cake));
+
+    stage().AddMoney(2);
+    for (const float x : {-3, 3}) {
+        Put({x, 0, -6});
+        RunFor(2);
+    }
+    EXPECT_EQ(machine().TryGetStackController()->Count(), 3);
+    EXPECT_EQ(packaging().CountResource(Cake), 2);
+    EXPECT_EQ(CountItems(Box), 1);
+}
+
 TEST_F(ProductionTest, NoInputIsLostOrLeftInTheAirAtAFullConverter) {
     OpenPackaging();
     auto& input = Named<StackController>("Input");
