@@ -1,7 +1,9 @@
+#include "game/boot/core.h"
 #include "game/hud/button.h"
 #include "game/hud/progress_result.h"
 #include "game/shop_test.h"
 #include "game/stage/progress_target.h"
+#include "services/hub/system_service.h"
 
 namespace VavuroVero {
 namespace {
@@ -99,7 +101,11 @@ TEST_F(ProgressTest, AnAdvertisementDoublesTheClaim) {
     OpenRanks();
     Earn(3);
     WaitForResult();
-    WatchAd(ButtonNamed("AdButton"));
+    ASSERT_TRUE(RunUntil([] { return Core::instance()->systemService()->RewardedReady(); }));
+    // Twice in one frame, before the advertisement covers the screen.
+    ButtonNamed("AdButton").OnPointerClick({});
+    ButtonNamed("AdButton").OnPointerClick({});
+    ASSERT_TRUE(RunUntil([] { return !Core::instance()->isShowingRewardedAd(); }));
     WaitForPayout();
     EXPECT_EQ(money(), 20);
     EXPECT_THAT(Sent("reward_start"), ElementsAre("ProgressReward_1"));

@@ -1,6 +1,7 @@
 #include "engine/ui/controls.h"
 #include "game/boot/core.h"
 #include "game/characters/manual_move_controller.h"
+#include "game/hud/button.h"
 #include "game/hud/multiple_choice.h"
 #include "game/hud/temporary_reward.h"
 #include "game/shop_test.h"
@@ -249,6 +250,16 @@ TEST_F(BoardsTest, MoneyAndGemsAreGrantedAndAnAreaWaitsForItsVisitorBeforeItExpi
     EXPECT_EQ(money(), 250);
     EXPECT_EQ(gems(), 1);
 
+    // Two taps in one frame, before the advertisement covers the window, pay once.
+    StandOnReward(Reward::MoneyCase, 30);
+    ASSERT_TRUE(RunUntil([] { return Core::instance()->systemService()->RewardedReady(); }));
+    auto& watch = Named<Button>("AdButton", &ui().temporaryReward());
+    watch.OnPointerClick({});
+    watch.OnPointerClick({});
+    ASSERT_TRUE(RunUntil([] { return !Core::instance()->isShowingRewardedAd(); }));
+    RunFor(1);
+    EXPECT_EQ(money(), 280);
+
     StandOnReward(Reward::MoneyCase, 70);
     Tap(WindowButton("CloseButton"));
     Visit({0, 0, -4});
@@ -258,7 +269,7 @@ TEST_F(BoardsTest, MoneyAndGemsAreGrantedAndAnAreaWaitsForItsVisitorBeforeItExpi
     EXPECT_TRUE(FindInScenes<TemporaryRewardArea>());
     Put({});
     EXPECT_FALSE(FindInScenes<TemporaryRewardArea>());
-    EXPECT_THAT(Sent("ShowTemporaryReward_MoneyCase"), ElementsAre("250", "70"));
+    EXPECT_THAT(Sent("ShowTemporaryReward_MoneyCase"), ElementsAre("250", "30", "70"));
     EXPECT_THAT(Sent("TemporaryReward_Gem"), ElementsAre("4"));
 }
 
