@@ -1,7 +1,10 @@
+#include <array>
 #include <csignal>
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/math/random.h"
 #include "engine/storage/files.h"
@@ -145,6 +148,35 @@ TEST_F(SaveTest, AFailedSaveLeavesTheLastGoodOne) {
     EXPECT_FALSE(isSaved);
     EXPECT_THAT(TakeLog(Log::Level::Error), SizeIs(4));
     EXPECT_EQ(bytes(), LedgerJson);
+}
+
+TEST_F(SaveTest, AKilledSaveLeavesAWholeFile) {
+    // Two records of several hundred kilobytes, so that a save takes long enough to be caught halfway.
+    std::array<Ledger, 2> ledgers;
+    for (int i = 0; i < 30'000; ++i) {
+        ledgers[0].purse.Add(i, i);
+        ledgers[1].purse.Add(i, -i);
+    }
+    const std::array texts{SaveFile::ToJson(ledgers[0]), SaveFile::ToJson(ledgers[1])};
+    ASSERT_TRUE(SaveFile::Save(texts[0], path(), true));
+
+    for (int round = 0; round < 12; ++round) {
+        const pid_t saver = fork();
+        ASSERT_NE(saver, -1);
+        if (saver == 0) {
+            for (int i = 0;; ++i) SaveFile::Save(texts[i % 2], path(), round % 2 == 0);
+        }
+        usleep(static_cast<useconds_t>(Random::Range(2'000, 30'000)));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const std::optional<Ledger> loaded = SaveFile::Load<Ledger>(path());
+        ASSERT_TRUE(loaded) << "round " << round;
+        const std::string json = SaveFile::ToJson(*loaded);
+        EXPECT_TRUE(json == texts[0] || json == texts[1]) << "round " << round;
+    }
+    EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty());
+    EXPECT_FALSE(Files::Exists(path() + ".damaged"));
 }
 
 TEST_F(SaveTest, TheKeptRecordIsIndependentOfTheFile) {
