@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "engine/graphics/quality.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "services/analytics/cpi_test_kit.h"
 #include "services/hub/ab_test.h"
@@ -11,6 +14,7 @@ namespace {
 
 using namespace Engine;
 using testing::MatchesRegex;
+using testing::Optional;
 
 TEST_F(HubTest, AFirstAndASecondLaunchSendTheirEventsAndKeepTheirRecords) {
     Launch();
@@ -49,7 +53,18 @@ TEST_F(HubTest, AFirstAndASecondLaunchSendTheirEventsAndKeepTheirRecords) {
 TEST_F(HubTest, TheClientsGetThisEditionsKeysAndTheLogDoesNot) {
     LaunchAndSettle();
     EXPECT_THAT(ads->sdkKey, testing::AllOf(SizeIs(86), StartsWith("Rb4Wn9")));
-    EXPECT_THAT(TakeLog(Log::Level::Info), Not(Contains(HasSubstr("Rb4Wn9"))));
+    hub->ShowDebugMenu();
+    RunFor(1);
+    Quit();
+    for (const Log::Level level : {Log::Level::Info, Log::Level::Warning}) {
+        EXPECT_THAT(TakeLog(level), Not(Contains(HasSubstr(ads->sdkKey))));
+    }
+    for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.path())) {
+        if (file.is_regular_file()) {
+            EXPECT_THAT(Files::Read(file.path()), Optional(Not(HasSubstr(ads->sdkKey)))) << file.path();
+        }
+    }
+    Launch();
     EXPECT_EQ(services->config.appToken, "p8o6i4u2y0t9");
     EXPECT_TRUE(services->config.needsCost);
     EXPECT_FALSE(services->config.fbAppId);
