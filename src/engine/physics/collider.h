@@ -35,7 +35,7 @@ public:
 
     /// For the physics world.
     Volume& volume() const { return *_volume; }
-    virtual Geometry WorldGeometry() const = 0;
+    virtual CollisionGeometry WorldGeometry() const = 0;
 
 protected:
     /// Call after changing anything that WorldGeometry reads.

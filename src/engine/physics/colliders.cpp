@@ -20,8 +20,8 @@ void BoxCollider::SetSize(const Vector3& size) {
     Reshape();
 }
 
-Geometry BoxCollider::WorldGeometry() const {
-    return {Geometry::Kind::Box, WorldPose(), glm::abs(_size * transform().lossyScale()) / 2.0f};
+CollisionGeometry BoxCollider::WorldGeometry() const {
+    return {CollisionGeometry::Kind::Box, WorldPose(), glm::abs(_size * transform().lossyScale()) / 2.0f};
 }
 
 void SphereCollider::Describe(Fields<SphereCollider>& fields) {
@@ -34,9 +34,9 @@ void SphereCollider::SetRadius(float radius) {
     Reshape();
 }
 
-Geometry SphereCollider::WorldGeometry() const {
+CollisionGeometry SphereCollider::WorldGeometry() const {
     const Vector3 radii = glm::abs(transform().lossyScale() * _radius);
-    return {Geometry::Kind::Sphere, WorldPose(), Vector3(std::max({radii.x, radii.y, radii.z}))};
+    return {CollisionGeometry::Kind::Sphere, WorldPose(), Vector3(std::max({radii.x, radii.y, radii.z}))};
 }
 
 void CapsuleCollider::Describe(Fields<CapsuleCollider>& fields) {
@@ -61,13 +61,15 @@ void CapsuleCollider::SetDirection(int axis) {
     Reshape();
 }
 
-Geometry CapsuleCollider::WorldGeometry() const {
+CollisionGeometry CapsuleCollider::WorldGeometry() const {
     const int along = Math::Clamp(_direction, 0, 2);
     const Vector3 scale = glm::abs(transform().lossyScale());
     const float radius = std::abs(_radius) * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
     Pose pose = WorldPose();
     if (along != 1) pose.rotation = pose.rotation * Math::Euler(along == 0 ? Vector3(0, 0, 90) : Vector3(90, 0, 0));
-    return {Geometry::Kind::Capsule, pose, {radius, std::max(std::abs(_height) * scale[along] / 2, radius), radius}};
+    return {CollisionGeometry::Kind::Capsule,
+            pose,
+            {radius, std::max(std::abs(_height) * scale[along] / 2, radius), radius}};
 }
 
 void ConvexCollider::Describe(Fields<ConvexCollider>& fields) {
@@ -87,8 +89,8 @@ void ConvexCollider::SetPoints(std::span<const Vector3> points) {
     Reshape();
 }
 
-Geometry ConvexCollider::WorldGeometry() const {
-    return {Geometry::Kind::Hull, WorldPose(), transform().lossyScale(), _points, _revision};
+CollisionGeometry ConvexCollider::WorldGeometry() const {
+    return {CollisionGeometry::Kind::Hull, WorldPose(), transform().lossyScale(), _points, _revision};
 }
 
 } // namespace Engine

@@ -13,7 +13,7 @@ public:
     const Vector3& size() const { return _size; }
     void SetSize(const Vector3& size);
 
-    Geometry WorldGeometry() const override;
+    CollisionGeometry WorldGeometry() const override;
 
 private:
     Vector3 _size{1, 1, 1};
@@ -27,7 +27,7 @@ public:
     float radius() const { return _radius; }
     void SetRadius(float radius);
 
-    Geometry WorldGeometry() const override;
+    CollisionGeometry WorldGeometry() const override;
 
 private:
     float _radius = 0.5f;
@@ -46,7 +46,7 @@ public:
     int direction() const { return _direction; }
     void SetDirection(int axis);
 
-    Geometry WorldGeometry() const override;
+    CollisionGeometry WorldGeometry() const override;
 
 private:
     float _radius = 0.5f;
@@ -63,7 +63,7 @@ public:
     /// Keeps only the corners of the hull.
     void SetPoints(std::span<const Vector3> points);
 
-    Geometry WorldGeometry() const override;
+    CollisionGeometry WorldGeometry() const override;
 
 private:
     std::vector<Vector3> _points;

@@ -16,7 +16,7 @@ struct Pose {
 };
 
 /// A convex volume in world space, scale applied.
-struct Geometry {
+struct CollisionGeometry {
     enum class Kind { Box, Sphere, Capsule, Hull };
 
     Kind kind = Kind::Box;

@@ -39,8 +39,8 @@ auto KeepNearest(std::optional<RaycastHit>& nearest) {
     };
 }
 
-Geometry Box(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation) {
-    return {Geometry::Kind::Box, {center, rotation}, glm::max(glm::abs(halfExtents), 0.001f)};
+CollisionGeometry Box(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation) {
+    return {CollisionGeometry::Kind::Box, {center, rotation}, glm::max(glm::abs(halfExtents), 0.001f)};
 }
 
 void SetIgnored(Collider& collider, Collider& other, bool ignore) {

@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/physics/body.h"
 #include "support/picture_test.h"
 
 namespace Engine {
@@ -77,6 +78,15 @@ TEST_F(ParticleSystemTest, EarlierParticlesKeepTheirPlaceColourAndRotationWhenIt
     EXPECT_THAT(picture.At(50, 50), Testing::LooksLike(Colors::Red));
     EXPECT_THAT(picture.At(80, 50), Testing::LooksLike(Colors::Blue));
     EXPECT_NEAR(system->particles().at(0).rotation, 20, 10);
+}
+
+TEST_F(ParticleSystemTest, ParticlesThatStayBehindAreLeftByAFallingBody) {
+    const auto system = Spawn<ParticleSystem>(R"({"position": [0, 5, 0], "components": {"Body": {},
+        "ParticleSystem": {"bursts": [{"count": 1}], "speed": 0, "lifetime": 9}}})");
+    RunFor(1);
+    ASSERT_EQ(system->particles().size(), 1u);
+    EXPECT_THAT(system->particles().front().position, Testing::Near({0, 5, 0}, 0.1f));
+    EXPECT_LT(system->transform().position().y, 1.5f);
 }
 
 } // namespace

@@ -124,7 +124,7 @@ void PhysicsWorld::Refresh() {
 void PhysicsWorld::Refresh(Volume& volume) {
     volume.isStale = false;
     const Collider& collider = volume.collider;
-    const Geometry geometry = collider.WorldGeometry();
+    const CollisionGeometry geometry = collider.WorldGeometry();
     const bool isRefiled = std::exchange(volume.isRefiled, false);
     const bool isResized = volume.shape.IsResizedBy(geometry);
     if (!isRefiled && !isResized && geometry.pose == volume.shape.pose()) return;

@@ -17,9 +17,9 @@ constexpr float MaxCoordinate = 1e6f;
 
 bool IsInRange(const Vector3& v) { return glm::length(v) < MaxCoordinate; }
 
-bool HasVolume(const Geometry& geometry) {
+bool HasVolume(const CollisionGeometry& geometry) {
     return IsInRange(geometry.extents) && glm::length(geometry.extents) > Margin && IsInRange(geometry.pose.position) &&
-           geometry.pose.isFinite() && (geometry.kind != Geometry::Kind::Hull || !geometry.points.empty());
+           geometry.pose.isFinite() && (geometry.kind != CollisionGeometry::Kind::Hull || !geometry.points.empty());
 }
 
 struct Span {
@@ -62,14 +62,14 @@ std::optional<SurfacePoint> Within(const btPointCollector& nearest, float maxGap
 
 } // namespace
 
-bool Shape::IsResizedBy(const Geometry& geometry) const {
+bool Shape::IsResizedBy(const CollisionGeometry& geometry) const {
     if (isEmpty() || !HasVolume(geometry)) return isEmpty() == HasVolume(geometry);
     // Turning a parent makes the last digits of a world scale waver.
     return glm::distance(geometry.extents, _geometry.extents) > 1e-5f * glm::length(geometry.extents) ||
            geometry.revision != _geometry.revision;
 }
 
-void Shape::Set(const Geometry& geometry) {
+void Shape::Set(const CollisionGeometry& geometry) {
     if (IsResizedBy(geometry)) Build(geometry);
     _geometry.pose = geometry.pose;
     if (isEmpty()) {
@@ -77,7 +77,7 @@ void Shape::Set(const Geometry& geometry) {
         return;
     }
     _transform = ToBullet(geometry.pose);
-    if (geometry.kind == Geometry::Kind::Capsule) {
+    if (geometry.kind == CollisionGeometry::Kind::Capsule) {
         const Vector3 spine = geometry.pose.rotation * Vector3(0, _extents.y - _extents.x, 0);
         _bounds = {geometry.pose.position, (glm::abs(spine) + _extents.x) * 2.0f};
     } else {
@@ -87,21 +87,21 @@ void Shape::Set(const Geometry& geometry) {
     }
 }
 
-void Shape::Build(const Geometry& geometry) {
+void Shape::Build(const CollisionGeometry& geometry) {
     _geometry = geometry;
     _convex = nullptr;
     if (!HasVolume(geometry)) return;
     _extents = glm::max(glm::abs(geometry.extents), MinExtent);
     switch (geometry.kind) {
-        case Geometry::Kind::Box:
+        case CollisionGeometry::Kind::Box:
             _convex = &_storage.emplace<btBoxShape>(ToBullet(_extents));
             _convex->setMargin(Margin);
             break;
-        case Geometry::Kind::Sphere: _convex = &_storage.emplace<btSphereShape>(_extents.x); break;
-        case Geometry::Kind::Capsule:
+        case CollisionGeometry::Kind::Sphere: _convex = &_storage.emplace<btSphereShape>(_extents.x); break;
+        case CollisionGeometry::Kind::Capsule:
             _convex = &_storage.emplace<btCapsuleShape>(_extents.x, 2 * (_extents.y - _extents.x));
             break;
-        case Geometry::Kind::Hull: {
+        case CollisionGeometry::Kind::Hull: {
             auto& hull = _storage.emplace<btConvexHullShape>();
             Bounds box{geometry.points.front() * geometry.extents, {}};
             for (const Vector3& point : geometry.points) {
@@ -125,7 +125,7 @@ std::optional<SurfacePoint> Shape::Contact(const Shape& other, float maxGap, con
     input.m_transformA = btTransform(_transform.getBasis(), _transform.getOrigin() + ToBullet(offset));
     input.m_transformB = other._transform;
     btPointCollector nearest;
-    if (_geometry.kind == Geometry::Kind::Box && other._geometry.kind == Geometry::Kind::Box) {
+    if (_geometry.kind == CollisionGeometry::Kind::Box && other._geometry.kind == CollisionGeometry::Kind::Box) {
         // Many times faster on a pile, but it sees only overlaps, so this box is grown by the gap.
         const float growth = std::max(maxGap, 0.0f);
         const btBoxShape grown(ToBullet(_extents + growth));
@@ -144,7 +144,7 @@ std::optional<SurfacePoint> Shape::Contact(const Shape& other, float maxGap, con
 }
 
 std::optional<SurfacePoint> Shape::Raycast(const Ray& ray, float maxDistance) const {
-    if (_geometry.kind == Geometry::Kind::Box) return RaycastBox(ray, maxDistance);
+    if (_geometry.kind == CollisionGeometry::Kind::Box) return RaycastBox(ray, maxDistance);
     const auto stretch = StretchNear(_bounds, {}, ray, maxDistance);
     if (!stretch) return {};
 
@@ -186,7 +186,7 @@ std::optional<SurfacePoint> Shape::Cast(const Shape& moving, const Vector3& dire
 
 std::vector<Vector3> Shape::Triangles() const {
     std::vector<Vector3> corners;
-    if (_geometry.kind == Geometry::Kind::Box) {
+    if (_geometry.kind == CollisionGeometry::Kind::Box) {
         // Bits 0 to 2 of a corner's number choose its side on x, y and z.
         constexpr int Faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
                                      {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};

@@ -29,14 +29,14 @@ struct SurfacePoint {
 class Shape {
 public:
     Shape() = default;
-    explicit Shape(const Geometry& geometry) { Set(geometry); }
+    explicit Shape(const CollisionGeometry& geometry) { Set(geometry); }
     Shape(const Shape&) = delete;
     Shape& operator=(const Shape&) = delete;
 
     /// Whether Set would do more than move the shape.
-    bool IsResizedBy(const Geometry& geometry) const;
+    bool IsResizedBy(const CollisionGeometry& geometry) const;
     /// A geometry that has no size, or is not finite, leaves the shape empty.
-    void Set(const Geometry& geometry);
+    void Set(const CollisionGeometry& geometry);
 
     bool isEmpty() const { return _convex == nullptr; }
     btConvexShape& convex() const { return *_convex; }
@@ -58,13 +58,13 @@ public:
     std::vector<Vector3> Triangles() const;
 
 private:
-    void Build(const Geometry& geometry);
+    void Build(const CollisionGeometry& geometry);
     std::optional<SurfacePoint> RaycastBox(const Ray& ray, float maxDistance) const;
 
     std::variant<std::monostate, btBoxShape, btSphereShape, btCapsuleShape, btConvexHullShape> _storage;
     btConvexShape* _convex = nullptr;
     btTransform _transform = btTransform::getIdentity();
-    Geometry _geometry;
+    CollisionGeometry _geometry;
     Bounds _bounds;
     Vector3 _extents;
 };
