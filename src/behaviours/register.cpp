@@ -4,6 +4,20 @@
 #include "behaviours/diagnostics/hidden_command.h"
 #include "behaviours/diagnostics/routine_starter.h"
 #include "behaviours/diagnostics/scene_reloader.h"
+#include "behaviours/doodle/doodle_collider_2d_maker.h"
+#include "behaviours/kickers/kicker_script.h"
+#include "behaviours/kickers/kickers.h"
+#include "behaviours/placement/grid_placer.h"
+#include "behaviours/placement/ground_placer.h"
+#include "behaviours/recording/record_supporter.h"
+#include "behaviours/recording/transform_recorder.h"
+#include "behaviours/scattering/heaper.h"
+#include "behaviours/scattering/random_instantiator.h"
+#include "behaviours/scattering/random_placer.h"
+#include "behaviours/touch/directional_arrow.h"
+#include "behaviours/touch/touch_controller.h"
+#include "behaviours/touch/touch_to_plane.h"
+#include "behaviours/touch/world_dragger_2d.h"
 #include "behaviours/widgets/char_sprite_bundle.h"
 #include "behaviours/widgets/coin_fly_animation.h"
 #include "behaviours/widgets/gauge.h"
@@ -43,11 +57,61 @@ void AddDiagnostics(Registry& registry) {
     registry.Add<SceneReloader>("SceneReloader");
 }
 
+void AddTouch(Registry& registry) {
+    registry.Add<DirectionalArrow>("DirectionalArrow");
+    registry.Add<Spinner>("Spinner");
+    registry.Add<TouchControlListener>("TouchControlListener");
+    registry.Add<TouchController>("TouchController");
+    registry.Add<TouchToPlane>("TouchToPlane");
+    registry.Add<WorldDragger2D>("WorldDragger2D");
+}
+
+void AddKickers(Registry& registry) {
+    registry.Add<ActiveChangeKicker>("ActiveChangeKicker");
+    registry.Add<AddForceKicker>("AddForceKicker");
+    registry.Add<AnimationKicker>("AnimationKicker");
+    registry.Add<AnimationStateKicker>("AnimationStateKicker");
+    registry.Add<KickerScript>("KickerScript");
+    registry.Add<LoopSoundKicker>("LoopSoundKicker");
+    registry.Add<ParticleSystemKicker>("ParticleSystemKicker");
+    registry.Add<RotateKicker>("RotateKicker");
+    registry.Add<SoundKicker>("SoundKicker");
+}
+
+void AddPlacement(Registry& registry) {
+    registry.Add<GridPlacer>("GridPlacer");
+    registry.Add<GroundPlacer>("GroundPlacer");
+}
+
+void AddScattering(Registry& registry) {
+    registry.Add<CenterSetter>("CenterSetter");
+    registry.Add<Heaper>("Heaper");
+    registry.Add<RandomInstantiator>("RandomInstantiator");
+    registry.Add<RandomPlacer>("RandomPlacer");
+}
+
+void AddRecording(Registry& registry) {
+    registry.Add<PhysicsRecordSupporter>("PhysicsRecordSupporter");
+    registry.Add<RecordSupporter>("RecordSupporter");
+    registry.Add<TransformRecorder>("TransformRecorder");
+}
+
+void AddDoodle(Registry& registry) {
+    registry.Add<DoodleCollider2DMaker>("DoodleCollider2DMaker");
+    registry.Add<DoodleManager<DoodleManagerBase::TouchEvent>>("DoodleManager");
+}
+
 } // namespace
 
 void RegisterBehaviours(Registry& registry) {
     AddWidgets(registry);
     AddDiagnostics(registry);
+    AddTouch(registry);
+    AddKickers(registry);
+    AddPlacement(registry);
+    AddScattering(registry);
+    AddRecording(registry);
+    AddDoodle(registry);
 }
 
 } // namespace Quillmoor
