@@ -2,6 +2,7 @@
 
 #include "behaviours/doodle/doodle_collider_2d_maker.h"
 #include "engine/content/fields.h"
+#include "engine/content/type_info.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/scene/transform.h"

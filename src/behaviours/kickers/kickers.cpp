@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
+#include "engine/content/type_info.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"

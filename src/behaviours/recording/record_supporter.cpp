@@ -3,6 +3,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/content/fields.h"
+#include "engine/content/type_info.h"
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
 #include "utils/random.h"

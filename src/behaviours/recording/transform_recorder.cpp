@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/content/fields.h"
+#include "engine/content/type_info.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics2d/body_2d.h"
