@@ -14,7 +14,12 @@ class FPS {
 public:
     /// The length of the window.
     static float seconds() { return meter()._seconds; }
-    static void SetSeconds(float seconds) { meter()._seconds = seconds; }
+    /// Starts a new window of that length, so that no measurement mixes two lengths.
+    static void SetSeconds(float seconds) {
+        meter()._seconds = seconds;
+        meter()._remainNextCalc = seconds;
+        meter()._count = 0;
+    }
 
     /// Raised with each measurement.
     static Engine::Event<int>& onUpdateFPS() { return meter()._onUpdateFPS; }

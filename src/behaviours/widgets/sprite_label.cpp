@@ -28,6 +28,7 @@ void SpriteLabel::Describe(Fields<SpriteLabel>& fields) {
     fields.Add("_images", &SpriteLabel::_images);
     fields.Add("_text", &SpriteLabel::_text);
     fields.Add("_offsetSizeRatio", &SpriteLabel::_offsetSizeRatio);
+    fields.Method("UpdateImages", static_cast<void (SpriteLabel::*)()>(&SpriteLabel::UpdateImages));
 }
 
 void SpriteLabel::UpdateImages(std::string_view text) {
