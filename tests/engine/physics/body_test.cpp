@@ -1,3 +1,4 @@
+#include "engine/graphics/model_renderer.h"
 #include "engine/math/random.h"
 #include "engine/physics/character_joint.h"
 #include "physics_fixture.h"
@@ -241,6 +242,17 @@ TEST_F(BodyTest, BadValuesChangeNothing) {
     RunSteps(60);
     EXPECT_EQ(TakeLog(Log::Level::Warning).size(), 4u);
     EXPECT_THAT(body->position(), Near({0, 5, 0}));
+}
+
+TEST_F(BodyTest, AHullRoundAModelsCornersRestsOnItsFlatSide) {
+    Floor();
+    const auto renderer = Spawn<ModelRenderer>(R"({"position": [0, 2, 0], "rotation": [10, 0, 20],
+        "components": {"ModelRenderer": {"model": {"parts": [{"box": [2, 0.4, 1]}]}}}})");
+    const std::vector<Vector3> corners = renderer->piece()->points();
+    WithBody(renderer->gameObject().Add<ConvexCollider>([&](ConvexCollider& hull) { hull.SetPoints(corners); }));
+    RunSteps(200);
+    EXPECT_NEAR(renderer->transform().position().y, 0.2f, 0.02f);
+    EXPECT_NEAR(Math::Angle(renderer->transform().up(), Axis::Up), 0, 1);
 }
 
 TEST_F(BodyTest, AJointBendsOnlyWithinItsLimits) {
