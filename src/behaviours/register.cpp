@@ -1,5 +1,12 @@
 #include "behaviours/register.h"
 
+#include "behaviours/animation/animation_event_receiver.h"
+#include "behaviours/animation/animation_replacer.h"
+#include "behaviours/animation/animator_state_change_dispatcher.h"
+#include "behaviours/animation/particle_system_controller.h"
+#include "behaviours/animation/particle_system_play_queue.h"
+#include "behaviours/animation/particle_system_rotator.h"
+#include "behaviours/animation/random_state.h"
 #include "behaviours/diagnostics/fps_view.h"
 #include "behaviours/diagnostics/hidden_command.h"
 #include "behaviours/diagnostics/routine_starter.h"
@@ -7,10 +14,29 @@
 #include "behaviours/doodle/doodle_collider_2d_maker.h"
 #include "behaviours/kickers/kicker_script.h"
 #include "behaviours/kickers/kickers.h"
+#include "behaviours/motion/chaser.h"
+#include "behaviours/motion/face_camera_with_angle.h"
+#include "behaviours/motion/orbit_controller.h"
+#include "behaviours/motion/roll_move.h"
+#include "behaviours/motion/rotator.h"
+#include "behaviours/motion/sync_position.h"
+#include "behaviours/motion/tilter.h"
+#include "behaviours/motion/two_point_arrow.h"
+#include "behaviours/physics/active_ragdoll.h"
+#include "behaviours/physics/broken_mesh.h"
+#include "behaviours/physics/collider_event_dispatcher.h"
+#include "behaviours/physics/dice.h"
+#include "behaviours/physics/move_by_physics_2d.h"
+#include "behaviours/physics/pass_once_wall.h"
+#include "behaviours/physics/velocity_mover.h"
 #include "behaviours/placement/grid_placer.h"
 #include "behaviours/placement/ground_placer.h"
 #include "behaviours/recording/record_supporter.h"
 #include "behaviours/recording/transform_recorder.h"
+#include "behaviours/rendering/baker.h"
+#include "behaviours/rendering/camera_aabb.h"
+#include "behaviours/rendering/material_random_setter.h"
+#include "behaviours/rendering/sprite_separator.h"
 #include "behaviours/scattering/heaper.h"
 #include "behaviours/scattering/random_instantiator.h"
 #include "behaviours/scattering/random_placer.h"
@@ -101,6 +127,46 @@ void AddDoodle(Registry& registry) {
     registry.Add<DoodleManager<DoodleManagerBase::TouchEvent>>("DoodleManager");
 }
 
+void AddPhysics(Registry& registry) {
+    registry.Add<ActiveRagdoll>("ActiveRagdoll");
+    registry.Add<BrokenMesh>("BrokenMesh");
+    registry.Add<ColliderEventDispatcher>("ColliderEventDispatcher");
+    registry.Add<Dice>("Dice");
+    registry.Add<MoveByPhysics2D>("MoveByPhysics2D");
+    registry.Add<PassOnceWall>("PassOnceWall");
+    registry.Add<VelocityMover>("VelocityMover");
+}
+
+void AddMotion(Registry& registry) {
+    registry.Add<Chaser>("Chaser");
+    registry.Add<FaceCameraWithAngle>("FaceCameraWithAngle");
+    registry.Add<OrbitController>("OrbitController");
+    registry.Add<RollMove>("RollMove");
+    registry.Add<Rotator>("Rotator");
+    registry.Add<SyncPosition>("SyncPosition");
+    registry.Add<Tilter>("Tilter");
+    registry.Add<TwoPointArrow>("TwoPointArrow");
+}
+
+void AddAnimation(Registry& registry) {
+    registry.Add<AnimationEventReceiver<>>("AnimationEventReceiver");
+    registry.Add<AnimationEventWithStringReceiver>("AnimationEventWithStringReceiver");
+    registry.Add<AnimationReplacer>("AnimationReplacer");
+    registry.Add<AnimatorStateChangeDispatcher>("AnimatorStateChangeDispatcher");
+    registry.Add<RandomState>("RandomState");
+    registry.Add<ParticleSystemController>("ParticleSystemController");
+    registry.Add<ParticleSystemPlayQueueController>("ParticleSystemPlayQueueController");
+    registry.Add<ParticleSystemRotator>("ParticleSystemRotator");
+}
+
+void AddRendering(Registry& registry) {
+    registry.Add<CameraAABB>("CameraAABB");
+    registry.Add<OutOfScreen>("OutOfScreen");
+    registry.Add<MaterialRandomSetter>("MaterialRandomSetter");
+    registry.Add<SpriteSeparator>("SpriteSeparator");
+    registry.Add<RtBaker::Baker>("Quillmoor.RtBaker.Baker");
+}
+
 } // namespace
 
 void RegisterBehaviours(Registry& registry) {
@@ -112,6 +178,10 @@ void RegisterBehaviours(Registry& registry) {
     AddScattering(registry);
     AddRecording(registry);
     AddDoodle(registry);
+    AddPhysics(registry);
+    AddMotion(registry);
+    AddAnimation(registry);
+    AddRendering(registry);
 }
 
 } // namespace Quillmoor
