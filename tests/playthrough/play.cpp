@@ -72,9 +72,12 @@ Outcome Play(Settings settings) {
         }
         // By now the camera rests on the new goal.
         if (!shop.isFinished() && Time::time() > chapterStart + 0.5) album.Shoot(fmt::format("chapter-{:02}", chapter));
+        if (settings.onFrame) settings.onFrame();
     });
 
-    const auto isComplete = [&] { return player.isDone() || chapter >= settings.stopAtChapter; };
+    const auto isComplete = [&] {
+        return player.isDone() || chapter >= settings.stopAtChapter || (settings.stopWhen && settings.stopWhen());
+    };
     while (!isComplete() && !runtime.exitCode() && Time::time() < chapterStart + Patience) player.Act();
     outcome.isComplete = isComplete();
     album.Shoot(outcome.isComplete ? "finished" : "stuck");

@@ -20,6 +20,10 @@ struct Settings {
     int stopAtChapter = INT32_MAX;
     /// Told the index and the game time as each chapter completes.
     std::function<void(int, double)> onChapter;
+    /// Called at the end of every frame, once the stage is assembled.
+    std::function<void()> onFrame;
+    /// It stops early once this holds.
+    std::function<bool()> stopWhen;
 };
 
 struct Outcome {

@@ -1,0 +1,291 @@
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/time.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/routine_runner.h"
+#include "engine/scene/world.h"
+#include "engine/tween/player.h"
+#include "game/boot/core.h"
+#include "game/characters/nav_mesh_move_controller.h"
+#include "game/hud/button.h"
+#include "game/hud/multiple_choice.h"
+#include "game/hud/progress_result.h"
+#include "game/hud/temporary_reward.h"
+#include "game/staff/staff_controller.h"
+#include "playthrough/hand.h"
+#include "soak/soak.h"
+#include "support/finger.h"
+
+namespace Soak {
+namespace {
+
+using namespace Engine;
+using namespace VavuroVero;
+
+bool IsShown(const Component& component) { return component.gameObject().isActiveInHierarchy(); }
+
+/// Something on the screen that the player has to answer before walking on.
+bool IsCovered(const Game& game) {
+    const UI& ui = game.shop().ui();
+    return IsShown(ui.progressResult()) || IsShown(ui.temporaryReward()) || ui.multipleChoice().isOpen() ||
+           Core::instance()->isShowingRewardedAd();
+}
+
+struct Pace {
+    std::string_view name;
+    float frameSeconds;
+    float timeScale;
+};
+
+/// A toddler with the phone: drags anywhere, taps anything, for an hour of game time.
+class Toddler {
+public:
+    Toddler(Game& game, const Pace& pace, unsigned seed) : _game(game), _pace(pace), _random(seed) {}
+
+    /// Gives what went wrong.
+    std::string Play(double gameSeconds) {
+        Time::SetTimeScale(_pace.timeScale);
+        const double end = Time::time() + gameSeconds;
+        double nextProbe = Time::time() + 30;
+        while (Time::time() < end && _faults.empty()) {
+            const int action = Uniform(0, 9);
+            if (action < 6) {
+                Drag();
+            } else if (action < 8) {
+                const Vector2 size(Screen::size());
+                _finger.Tap({Uniform(0, static_cast<int>(size.x) - 1), Uniform(0, static_cast<int>(size.y) - 1)});
+                Check();
+            } else {
+                TapAnyButton();
+            }
+            if (Time::time() >= nextProbe) {
+                nextProbe = Time::time() + 30;
+                Probe();
+            }
+        }
+        Time::SetTimeScale(1);
+        if (_game.errors()) _faults += "logged: " + _game.firstError();
+        return _faults;
+    }
+
+private:
+    int Uniform(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
+
+    void Frame() {
+        _game.Step(_pace.frameSeconds);
+        Check();
+    }
+
+    void Drag() {
+        const Vector2 start(Uniform(60, 480), Uniform(150, 800));
+        _finger.Press(start);
+        for (int moves = Uniform(1, 40); moves > 0; --moves) {
+            _finger.Move(start + Vector2(Uniform(-200, 200), Uniform(-200, 200)));
+            for (int frame = Uniform(1, 20); frame > 0; --frame) Frame();
+        }
+        _finger.Release();
+        for (int frame = Uniform(0, 30); frame > 0; --frame) Frame();
+    }
+
+    void TapAnyButton() {
+        std::vector<Ref<Button>> buttons;
+        for (const auto& root : _game.shop().ui().gameObject().scene()->roots()) {
+            for (const auto& button : root->FindAllInChildren<Button>()) buttons.push_back(button);
+        }
+        if (buttons.empty()) return;
+        _finger.Tap(buttons[Uniform(0, static_cast<int>(buttons.size()) - 1)]->gameObject());
+        Check();
+    }
+
+    /// Once nothing covers the floor, a drag in one of four directions moves the player.
+    void Probe() {
+        for (int frame = 0; frame < 600 && IsCovered(_game); ++frame) {
+            if (frame % 60 == 59) TapAnyButton();
+            Frame();
+        }
+        if (IsCovered(_game)) return;
+        const Vector2 anchor = Vector2(Screen::size()) * Vector2(0.5f, 0.55f);
+        for (const Vector2& way : {Vector2(0, 80), Vector2(80, 0), Vector2(0, -80), Vector2(-80, 0)}) {
+            const Vector3 before = _game.shop().playerPosition();
+            _finger.Press(anchor);
+            _finger.Move(anchor + way);
+            for (int frame = 0; frame < 40; ++frame) Frame();
+            _finger.Release();
+            if (glm::length(_game.shop().playerPosition() - before) > 0.2f || IsCovered(_game)) return;
+        }
+        Fault(fmt::format("a drag moves the player nowhere, and nothing is on the screen (locked: {})",
+                          _game.stage().isLockMove()));
+    }
+
+    void Check() {
+        const Vector3 position = _game.shop().playerPosition();
+        if (!std::isfinite(position.x) || std::abs(position.y) > 0.3f || std::abs(position.x) > 30 ||
+            std::abs(position.z) > 40) {
+            Fault(fmt::format("the player is off the floor at ({}, {}, {})", position.x, position.y, position.z));
+        }
+        const bool isLocked = _game.stage().isLockMove() && !IsCovered(_game) && !_game.stage().IsFocusing();
+        _lockedSince = isLocked ? std::min(_lockedSince, Time::time()) : INFINITY;
+        if (Time::time() > _lockedSince + 5) Fault("movement has been locked for 5 s with nothing on the screen");
+    }
+
+    void Fault(std::string text) {
+        if (_faults.empty()) _faults = fmt::format("at {:.1f} s: {}", Time::time(), text);
+    }
+
+    Game& _game;
+    Pace _pace;
+    std::mt19937 _random;
+    Testing::Finger _finger;
+    double _lockedSince = INFINITY;
+    std::string _faults;
+};
+
+TEST(FloorTest, AnHourOfRandomDragsAndTapsBreaksNothing) {
+    const Journey& journey = TheJourney();
+    const double seconds = ShortOrLong(60, 3600);
+    unsigned seed = 1;
+    for (const auto& [stage, stop] :
+         {std::pair{"early", &journey.AtChapter(3)}, std::pair{"middle", &journey.AtChapter(16)},
+          std::pair{"late", &journey.finished()}}) {
+        for (const Pace& pace : {Pace{"60 fps", 1.0f / 60, 1}, Pace{"20 fps", 1.0f / 20, 1},
+                                 Pace{"144 fps", 1.0f / 144, 1}, Pace{"5x speed", 1.0f / 60, 5}}) {
+            SCOPED_TRACE(fmt::format("{} save, {}", stage, pace.name));
+            Game game(stop->record, seed);
+            EXPECT_EQ(Toddler(game, pace, seed++).Play(seconds), "");
+        }
+    }
+}
+
+/// What the engine holds, sampled now and then.
+struct Census {
+    long memory;
+    size_t objects;
+    size_t tweens;
+    size_t routines;
+
+    static Census Now() {
+        return {ResidentBytes(), Shared<World>().objectCount(), Shared<Tween::Player>().count(),
+                Shared<RoutineRunner>().count()};
+    }
+};
+
+/// Walks to every pile and bill of money that lies in the open, nearest first.
+long CollectAll(Game& game, double patience, std::string& faults) {
+    Playthrough::Hand hand(game.shop(), [&] { return IsCovered(game); });
+    const int before = game.shop().money();
+    const double end = Time::time() + patience;
+    std::map<std::pair<int, int>, int> misses;
+    for (auto cash = game.shop().LyingCash(); !cash.empty() && Time::time() < end; cash = game.shop().LyingCash()) {
+        std::ranges::sort(cash, {}, [&](const auto& each) { return game.shop().DistanceTo(each.position); });
+        const Vector3 place = cash.front().position;
+        if (!hand.WalkTo(place) && !IsCovered(game)) {
+            const std::pair cell(Math::RoundToInt(place.x), Math::RoundToInt(place.z));
+            if (++misses[cell] == 3) faults += fmt::format("money at ({}, {}) is out of reach; ", place.x, place.z);
+            if (misses[cell] >= 3) break;
+        }
+        hand.Pause(0.3f);
+        while (IsCovered(game)) hand.Pause(1);
+    }
+    return game.shop().money() - before;
+}
+
+TEST(FloorTest, TheFinishedShopSellsOnForHoursWhenThePlayerOnlyCollects) {
+    Game game(TheJourney().finished().record, 5);
+    int sales = 0;
+    for (const auto& counter : game.stage().FindAllInChildren<StackCashRegisterBuilding>()) {
+        counter->onCheckoutCompleteEvent.Add([&](Character&) { ++sales; });
+    }
+    struct Watch {
+        Vector3 position;
+        double since;
+    };
+    std::map<const Character*, Watch> watches;
+    std::vector<Census> census;
+    std::string faults;
+    const double hours = ShortOrLong(1.0 / 3, 4.0);
+    const double end = Time::time() + hours * 3600;
+    double nextCollect = Time::time() + 180;
+    for (double window = Time::time(); Time::time() < end; window += 600) {
+        const int salesBefore = sales;
+        while (Time::time() < std::min(window + 600, end)) {
+            game.Step();
+            if (Time::time() >= nextCollect) {
+                CollectAll(game, 120, faults);
+                nextCollect = Time::time() + 180;
+            }
+            if (Time::frameCount() % 60 != 0) continue;
+            for (const auto& character : game.stage().FindAllInChildren<Character>()) {
+                // Cashiers stand at their tills by design.
+                const auto walker = character->TryGetNavMeshMoveController();
+                if (character->IsPlayer() || !walker || !walker->enabled()) continue;
+                Watch& watch = watches.try_emplace(&*character, Watch{character->transform().position(), Time::time()})
+                                   .first->second;
+                if (glm::distance(watch.position, character->transform().position()) > 0.3f) {
+                    watch = {character->transform().position(), Time::time()};
+                } else if (Time::time() > watch.since + (character->IsStaff() ? 300 : 900)) {
+                    faults += fmt::format("{} {} has stood at ({:.1f}, {:.1f}) since {:.0f} s; ",
+                                          character->IsStaff() ? "staff member" : "customer", character->name(),
+                                          watch.position.x, watch.position.z, watch.since);
+                    watch.since = INFINITY;
+                }
+            }
+        }
+        if (Time::time() >= window + 600 && sales == salesBefore) {
+            faults += fmt::format("no sale between {:.0f} s and {:.0f} s; ", window, window + 600);
+        }
+        census.push_back(Census::Now());
+    }
+    EXPECT_EQ(faults, "");
+    EXPECT_EQ(game.errors(), 0) << game.firstError();
+    // Whatever grows, grows in the first hour and then stays.
+    const auto half = census.begin() + census.size() / 2;
+    const auto most = [](auto from, auto to, auto member) {
+        return std::ranges::max(std::ranges::subrange(from, to), {}, member).*member;
+    };
+    EXPECT_LE(most(half, census.end(), &Census::memory), most(census.begin(), half, &Census::memory) + (16 << 20));
+    EXPECT_LE(most(half, census.end(), &Census::objects), most(census.begin(), half, &Census::objects) * 11 / 10);
+    EXPECT_LE(most(half, census.end(), &Census::tweens), most(census.begin(), half, &Census::tweens) + 40);
+    EXPECT_LE(most(half, census.end(), &Census::routines), most(census.begin(), half, &Census::routines) + 40);
+    for (const Census& each : census) {
+        std::printf("memory %ld MiB, objects %zu, tweens %zu, routines %zu\n", each.memory >> 20, each.objects,
+                    each.tweens, each.routines);
+    }
+    std::printf("%d sales in %.1f h\n", sales, hours);
+}
+
+TEST(FloorTest, MoneyThatPilesUpForHalfAnHourKeepsTheGameSmoothAndCanAllBeCollected) {
+    Game game(TheJourney().finished().record, 9);
+    using Clock = std::chrono::steady_clock;
+    const auto minuteOfFrames = [&] {
+        std::vector<double> costs;
+        for (int frame = 0; frame < 3600; ++frame) {
+            const auto start = Clock::now();
+            game.Step();
+            costs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        std::ranges::sort(costs);
+        return std::pair(costs[costs.size() / 2], costs[costs.size() * 99 / 100]);
+    };
+    const auto [firstMedian, firstSlow] = minuteOfFrames();
+    game.RunFor(ShortOrLong(5, 28) * 60.0f);
+    const auto [lastMedian, lastSlow] = minuteOfFrames();
+    long lying = 0;
+    for (const auto& cash : game.shop().LyingCash()) lying += cash.amount;
+    std::printf("frames of %.3f ms (99th percentile %.3f ms) at first, %.3f ms (%.3f ms) with %ld money lying\n",
+                firstMedian, firstSlow, lastMedian, lastSlow, lying);
+    EXPECT_LE(lastMedian, firstMedian * 2 + 0.05);
+    EXPECT_LE(lastSlow, std::max(firstSlow, firstMedian) * 4 + 0.2);
+
+    std::string faults;
+    const long collected = CollectAll(game, 900, faults);
+    EXPECT_EQ(faults, "");
+    EXPECT_GE(collected, lying);
+    EXPECT_EQ(game.errors(), 0) << game.firstError();
+}
+
+} // namespace
+} // namespace Soak
