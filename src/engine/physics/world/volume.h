@@ -29,8 +29,8 @@ struct Volume {
     /// Its shape, or also its body, layer and ignored pairs, must be read again.
     bool isStale = false;
     bool isRefiled = false;
-    /// Its place in the VolumeIndex.
-    int leaf = -1;
+    /// Its place in the VolumeIndex, or null.
+    void* leaf = nullptr;
 
     std::vector<Volume*> touches;
     bool awaitsContacts = false;
