@@ -1,0 +1,336 @@
+#include <algorithm>
+#include <chrono>
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "app/application.h"
+#include "engine/graphics/graphics.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/lookup.h"
+#include "game/stage/stage.h"
+#include "harness.h"
+#include "playthrough/hand.h"
+#include "playthrough/play.h"
+#include "playthrough/shop_view.h"
+
+namespace Bench {
+namespace {
+
+using namespace Engine;
+
+/// The finished shop of a free playthrough, as its data folder.
+const Testing::TemporaryFolder& FinishedShop() {
+    static const Testing::TemporaryFolder folder;
+    static const bool isPlayed = [] {
+        const Playthrough::Outcome outcome = Playthrough::Play({.game = {.dataFolder = folder.path(), .seed = 1}});
+        if (!outcome.isComplete) throw std::runtime_error("The automatic player did not finish the shop.");
+        return true;
+    }();
+    (void)isPlayed;
+    return folder;
+}
+
+/// What the shop's frame steps, for the bare libraries to step as much.
+struct Census {
+    int agents = 0;
+    int bodies = 0;
+    int triggers = 0;
+    /// Solids, loose bodies' included.
+    int colliders = 0;
+} census;
+
+long ResidentMiB() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+/// The time that this thread has spent on a processor: the frame's cost, whatever else the machine runs.
+double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+long LyingMoney() {
+    long lying = 0;
+    for (const auto& cash : Playthrough::ShopView().LyingCash()) lying += cash.amount;
+    return lying;
+}
+
+/// The player walks to every pile and bill of money, nearest first, for at most two minutes.
+void CollectAll() {
+    const Playthrough::ShopView shop;
+    Playthrough::Hand hand(shop, [] { return false; });
+    const double end = Time::time() + 120;
+    for (auto cash = shop.LyingCash(); !cash.empty() && Time::time() < end; cash = shop.LyingCash()) {
+        std::ranges::sort(cash, {}, [&](const auto& each) { return shop.DistanceTo(each.position); });
+        hand.WalkTo(cash.front().position);
+        hand.Pause(0.3f);
+    }
+}
+
+/// One frame of the finished, fully staffed shop, left alone until `range` money lies uncollected.
+void ShopFrame(benchmark::State& state) {
+    const Testing::TemporaryFolder data;
+    for (const char* file : {"Stage_IvoryShop", "preferences.json"}) {
+        std::filesystem::copy_file(FinishedShop() / file, data / file);
+    }
+    App::Application game({.dataFolder = data.path(), .seed = 1, .isHeadless = true});
+    game.Start();
+    Runtime& runtime = game.runtime();
+    for (int frame = 0; frame < 60 * 60; ++frame) runtime.Step(FrameSeconds);
+    if (state.range(0) == 0) {
+        CollectAll();
+    } else {
+        while (LyingMoney() < state.range(0)) {
+            for (int frame = 0; frame < 60; ++frame) runtime.Step(FrameSeconds);
+        }
+    }
+
+    census = {.agents = static_cast<int>(FindAllInScenes<NavAgent>().size())};
+    for (const auto& body : FindAllInScenes<Body>()) census.bodies += !body->isKinematic();
+    for (const auto& collider : FindAllInScenes<Collider>()) {
+        if (!collider->enabled()) continue;
+        ++census.colliders;
+        census.triggers += collider->isTrigger();
+    }
+
+    std::vector<double> costs;
+    std::vector<std::size_t> made;
+    costs.reserve(1 << 16);
+    made.reserve(1 << 16);
+    for (auto _ : state) {
+        const std::size_t before = AllocationCount();
+        const double start = ThreadMicroseconds();
+        runtime.Step(FrameSeconds);
+        const double cost = ThreadMicroseconds() - start;
+        // The frames that save are counted apart.
+        if (Time::frameCount() % 60 == 0) continue;
+        costs.push_back(cost);
+        made.push_back(AllocationCount() - before);
+    }
+    std::ranges::sort(costs);
+    std::ranges::sort(made);
+    auto& drawing = Shared<Graphics>();
+    drawing.Capture();
+    state.counters["median_us"] = costs[costs.size() / 2];
+    state.counters["p99_us"] = costs[costs.size() * 99 / 100];
+    state.counters["median_allocations"] = static_cast<double>(made[made.size() / 2]);
+    state.counters["lying_money"] = static_cast<double>(LyingMoney());
+    state.counters["agents"] = census.agents;
+    state.counters["bodies"] = census.bodies;
+    state.counters["triggers"] = census.triggers;
+    state.counters["colliders"] = census.colliders;
+    state.counters["draw_calls"] = drawing.stats().drawCalls;
+    state.counters["triangles"] = drawing.stats().triangles;
+    state.counters["resident_MiB"] = static_cast<double>(ResidentMiB());
+}
+BENCHMARK(ShopFrame)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+/// A flat 40 x 40 floor for DetourCrowd, baked by Recast.
+struct BareFloor {
+    dtNavMesh* mesh = nullptr;
+    BareFloor() {
+        const float vertices[] = {-20, 0, -20, 20, 0, -20, 20, 0, 20, -20, 0, 20};
+        const int triangles[] = {0, 2, 1, 0, 3, 2};
+        rcConfig config{};
+        config.cs = 0.2f;
+        config.ch = 0.1f;
+        config.walkableSlopeAngle = 45;
+        config.walkableHeight = 18;
+        config.walkableClimb = 2;
+        config.walkableRadius = 2;
+        config.maxEdgeLen = 60;
+        config.maxSimplificationError = 1.3f;
+        config.minRegionArea = 8;
+        config.mergeRegionArea = 400;
+        config.maxVertsPerPoly = 6;
+        config.detailSampleDist = 1.2f;
+        config.detailSampleMaxError = 0.1f;
+        rcCalcBounds(vertices, 4, config.bmin, config.bmax);
+        config.bmax[1] = 1;
+        rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+        rcContext context(false);
+        rcHeightfield* field = rcAllocHeightfield();
+        rcCreateHeightfield(&context, *field, config.width, config.height, config.bmin, config.bmax, config.cs,
+                            config.ch);
+        unsigned char areas[2] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
+        rcRasterizeTriangles(&context, vertices, 4, triangles, areas, 2, *field);
+        rcCompactHeightfield* compact = rcAllocCompactHeightfield();
+        rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *field, *compact);
+        rcErodeWalkableArea(&context, config.walkableRadius, *compact);
+        rcBuildDistanceField(&context, *compact);
+        rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea);
+        rcContourSet* contours = rcAllocContourSet();
+        rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours);
+        rcPolyMesh* polygons = rcAllocPolyMesh();
+        rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons);
+        rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
+        rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist, config.detailSampleMaxError,
+                              *detail);
+        for (int i = 0; i < polygons->npolys; ++i) polygons->flags[i] = 1;
+
+        dtNavMeshCreateParams parameters{};
+        parameters.verts = polygons->verts;
+        parameters.vertCount = polygons->nverts;
+        parameters.polys = polygons->polys;
+        parameters.polyAreas = polygons->areas;
+        parameters.polyFlags = polygons->flags;
+        parameters.polyCount = polygons->npolys;
+        parameters.nvp = polygons->nvp;
+        parameters.detailMeshes = detail->meshes;
+        parameters.detailVerts = detail->verts;
+        parameters.detailVertsCount = detail->nverts;
+        parameters.detailTris = detail->tris;
+        parameters.detailTriCount = detail->ntris;
+        parameters.walkableHeight = 1.8f;
+        parameters.walkableRadius = 0.4f;
+        parameters.walkableClimb = 0.2f;
+        rcVcopy(parameters.bmin, polygons->bmin);
+        rcVcopy(parameters.bmax, polygons->bmax);
+        parameters.cs = config.cs;
+        parameters.ch = config.ch;
+        parameters.buildBvTree = true;
+        unsigned char* bytes = nullptr;
+        int size = 0;
+        dtCreateNavMeshData(&parameters, &bytes, &size);
+        mesh = dtAllocNavMesh();
+        mesh->init(bytes, size, DT_TILE_FREE_DATA);
+        rcFreeHeightField(field);
+        rcFreeCompactHeightfield(compact);
+        rcFreeContourSet(contours);
+        rcFreePolyMesh(polygons);
+        rcFreePolyMeshDetail(detail);
+    }
+    ~BareFloor() { dtFreeNavMesh(mesh); }
+};
+
+/// Bullet and DetourCrowd alone, stepping as many agents, loose bodies and triggers as the shop has, at the shop's
+/// pace: a physics step of 0.02 s and a crowd update every frame.
+void BareLibraries(benchmark::State& state) {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    const auto add = [&](std::unique_ptr<btCollisionObject> object, btCollisionShape* shape, const btVector3& at) {
+        object->setCollisionShape(shape);
+        object->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        objects.push_back(std::move(object));
+        return objects.back().get();
+    };
+    shapes.push_back(std::make_unique<btBoxShape>(btVector3(20, 0.5f, 20)));
+    world.addCollisionObject(add(std::make_unique<btCollisionObject>(), shapes.back().get(), {0, -0.5f, 0}));
+    shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.25f, 0.04f, 0.14f)));
+    btCollisionShape* bill = shapes.back().get();
+    btVector3 inertia;
+    bill->calculateLocalInertia(0.1f, inertia);
+    for (int i = 0; i < census.bodies; ++i) {
+        auto body = std::make_unique<btRigidBody>(0.1f, nullptr, bill, inertia);
+        btRigidBody* raw = body.get();
+        add(std::move(body), bill, {i % 20 * 0.6f - 6, 0.05f + i / 400 * 0.1f, i / 20 % 20 * 0.4f - 4});
+        world.addRigidBody(raw);
+    }
+    // The other solids stand still: walls, furniture, stacked items.
+    for (int i = census.bodies + census.triggers; i < census.colliders; ++i) {
+        world.addCollisionObject(add(std::make_unique<btCollisionObject>(), bill,
+                                     {i % 30 * 0.6f - 9, 0.04f + i / 900 * 0.1f, i / 30 % 30 * 0.4f + 8}));
+    }
+    shapes.push_back(std::make_unique<btBoxShape>(btVector3(1, 0.5f, 1)));
+    for (int i = 0; i < census.triggers; ++i) {
+        auto trigger = std::make_unique<btCollisionObject>();
+        trigger->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        world.addCollisionObject(
+            add(std::move(trigger), shapes.back().get(), {i % 10 * 3.5f - 16, 0.5f, i / 10 * 3.5f - 16}));
+    }
+    shapes.push_back(std::make_unique<btCapsuleShape>(0.3f, 1.2f));
+    std::vector<btCollisionObject*> walkers;
+    for (int i = 0; i < census.agents; ++i) {
+        auto walker = std::make_unique<btCollisionObject>();
+        walker->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+        walkers.push_back(add(std::move(walker), shapes.back().get(), {0, 0.9f, 0}));
+        world.addCollisionObject(walkers.back());
+    }
+
+    BareFloor floor;
+    dtCrowd* crowd = dtAllocCrowd();
+    crowd->init(std::max(census.agents, 1), 0.4f, floor.mesh);
+    dtQueryFilter filter;
+    const float extents[3] = {2, 4, 2};
+    std::uint64_t seed = 1;
+    const auto random = [&] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<float>(seed >> 40) / static_cast<float>(1 << 24) * 36 - 18;
+    };
+    const auto sendSomewhere = [&](int agent) {
+        const float target[3] = {random(), 0, random()};
+        dtPolyRef polygon = 0;
+        float nearest[3];
+        crowd->getNavMeshQuery()->findNearestPoly(target, extents, &filter, &polygon, nearest);
+        crowd->requestMoveTarget(agent, polygon, nearest);
+    };
+    for (int i = 0; i < census.agents; ++i) {
+        dtCrowdAgentParams parameters{};
+        parameters.radius = 0.3f;
+        parameters.height = 1.7f;
+        parameters.maxAcceleration = 8;
+        parameters.maxSpeed = 3;
+        parameters.collisionQueryRange = 3;
+        parameters.pathOptimizationRange = 10;
+        parameters.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        const float start[3] = {random(), 0, random()};
+        crowd->addAgent(start, &parameters);
+        sendSomewhere(i);
+    }
+
+    double physicsTime = 0;
+    double time = 0;
+    const auto frame = [&] {
+        time += FrameSeconds;
+        crowd->update(FrameSeconds, nullptr);
+        for (int i = 0; i < census.agents; ++i) {
+            const dtCrowdAgent* agent = crowd->getAgent(i);
+            walkers[i]->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(), {agent->npos[0], 0.9f, agent->npos[2]}));
+            if (dtVdistSqr(agent->npos, agent->targetPos) < 1) sendSomewhere(i);
+        }
+        for (; physicsTime + 0.02 <= time; physicsTime += 0.02) world.stepSimulation(0.02f, 0);
+    };
+    for (int i = 0; i < 600; ++i) frame();
+    for (auto _ : state) frame();
+    state.counters["agents"] = census.agents;
+    state.counters["bodies"] = census.bodies;
+    state.counters["triggers"] = census.triggers;
+    state.counters["colliders"] = census.colliders;
+    dtFreeCrowd(crowd);
+    for (auto& object : objects) world.removeCollisionObject(object.get());
+}
+BENCHMARK(BareLibraries)->Unit(benchmark::kMicrosecond);
+
+/// From an empty data folder to the end of the first frame, headless.
+void Launch(benchmark::State& state) {
+    for (auto _ : state) {
+        const Testing::TemporaryFolder data;
+        App::Application game({.dataFolder = data.path(), .seed = 1, .isHeadless = true});
+        game.Start();
+        game.runtime().Step(FrameSeconds);
+    }
+}
+BENCHMARK(Launch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+} // namespace Bench
