@@ -13,7 +13,7 @@ endif()
 set(TARNWICK_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(TARNWICK_SANITIZERS)
     add_compile_options(-fsanitize=${TARNWICK_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -Wno-maybe-uninitialized)
+                        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TARNWICK_SANITIZERS})
 endif()
