@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-// What the fuzzers feed: each reads one input the way the game reads that kind of file, and must neither crash, hang nor
-// grow without bound, whatever the bytes. Failures that the reader reports are fine.
+// What the fuzzers feed: each reads one input the way the game reads that kind of file, and must neither crash, hang
+// nor grow without bound, whatever the bytes. Failures that the reader reports are fine.
 namespace Fuzz {
 
 /// A stage's save file, plain or in its envelope, read into the stage record and then into the running shop.
