@@ -28,7 +28,7 @@ void SampleManager::Describe(Fields<SampleManager>& fields) {
 }
 
 void SampleManager::OnCreate() {
-    _progressBar->Init(1, 2);
+    _progressBar->Init(2, 2);
     _progressBar->SetMaxNumber(HighestLevelShown);
 }
 

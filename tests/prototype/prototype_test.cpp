@@ -1,0 +1,34 @@
+#include "prototype_test.h"
+
+#include "behaviours/register.h"
+#include "engine/content/registry.h"
+#include "prototype/register.h"
+#include "toolkit/register.h"
+
+namespace Quillmoor::Prototype {
+
+using namespace Engine;
+
+void PrototypeTest::Configure(Runtime& runtime) {
+    PictureTest::Configure(runtime);
+    RegisterToolkit(runtime.registry());
+    RegisterBehaviours(runtime.registry());
+    RegisterPrototype(runtime.registry());
+}
+
+SceneObject& PrototypeTest::Named(std::string_view name, const Component* root) {
+    for (const auto& each :
+         root ? root->FindAllInChildren<Transform>(Include::Inactive) : FindAllInScenes<Transform>(Include::Inactive)) {
+        if (each->name() == name) return each->gameObject();
+    }
+    throw std::runtime_error(fmt::format("There is no object named {}.", name));
+}
+
+Ref<Transform> PrototypeTest::MakeCanvas(std::string_view background) {
+    return Spawn(fmt::format(R"({{"name": "Canvas", "components": {{"Canvas": {{}}}}, "children": [
+        {{"name": "Backdrop", "components": {{"RectTransform": {{"anchor": "Stretch"}}, "Image": {{"color": "{}"}}}}}}]}})",
+                             background))
+        ->transform();
+}
+
+} // namespace Quillmoor::Prototype
