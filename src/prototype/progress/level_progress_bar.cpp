@@ -63,7 +63,8 @@ std::vector<Ref<LevelProgressNumber>> LevelProgressBar::UpdateProgress(int curre
         visible.emplace_back(marker);
     }
     _layoutGroup->Rebuild();
-    if (const auto view = GetNumberView(current)) SetWorldX(_gaugePosition->transform(), view->transform().position().x);
+    if (const auto view = GetNumberView(current))
+        SetWorldX(_gaugePosition->transform(), view->transform().position().x);
     return visible;
 }
 

@@ -32,15 +32,15 @@ void PlayerRanking::Describe(Fields<PlayerRanking>& fields) {
     fields.Method("ScrollFortyDown", &PlayerRanking::ScrollFortyDown);
 }
 
-void PlayerRanking::Prepare(int playerRank, std::string playerFlagTextureName, bool canEditName,
-                            std::string playerName, int score, int itemCount) {
+void PlayerRanking::Prepare(int playerRank, std::string playerFlagTextureName, bool canEditName, std::string playerName,
+                            int score, int itemCount) {
     _itemPool.CollectAll();
     _rankingPlayers.clear();
     _headRank = std::max(1, playerRank - itemCount / 2);
     _itemCount = itemCount;
     _canEditMyPlayerName = canEditName;
-    _myPlayer = std::make_shared<RankingPlayer>(playerRank, std::move(playerFlagTextureName), std::move(playerName),
-                                                score);
+    _myPlayer =
+        std::make_shared<RankingPlayer>(playerRank, std::move(playerFlagTextureName), std::move(playerName), score);
     _rankingPlayers[playerRank] = _myPlayer;
 
     Ref<PlayerRankingItem> myRow;

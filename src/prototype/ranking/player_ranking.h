@@ -43,8 +43,8 @@ public:
     static void Describe(Engine::Fields<PlayerRanking>& fields);
 
     /// Starts a new ranking with the player's row in the middle of the mask, and `itemCount` rows in all.
-    void Prepare(int playerRank, std::string playerFlagTextureName, bool canEditName, std::string playerName,
-                 int score, int itemCount);
+    void Prepare(int playerRank, std::string playerFlagTextureName, bool canEditName, std::string playerName, int score,
+                 int itemCount);
     /// Lays the rows out afresh from the rank that is estimated to be at the top.
     void Rebuild();
     /// The layout's local y at which that rank's row is centred.

@@ -52,8 +52,8 @@ void PlayerRankingItem::Prepare(int rankNumber, std::string_view flagTextureName
     Ref<Texture> texture;
     if (!_flagTextureBundle->TryGetValue(flag, texture) &&
         !_flagTextureBundle->TryGetValue(std::string(DefaultFlag), texture)) {
-        throw std::runtime_error(
-            fmt::format("The flag bundle {} has neither \"{}\" nor \"{}\".", _flagTextureBundle->name(), flag, DefaultFlag));
+        throw std::runtime_error(fmt::format("The flag bundle {} has neither \"{}\" nor \"{}\".",
+                                             _flagTextureBundle->name(), flag, DefaultFlag));
     }
     _flagIcon->texture = texture;
 

@@ -40,7 +40,8 @@ const std::vector<std::string>& TextureBundle::keyList() const {
 }
 
 Ref<Texture> TextureBundle::operator[](const std::string& name) const {
-    if (!map().contains(name)) throw std::out_of_range(fmt::format("The bundle {} has no texture \"{}\".", this->name(), name));
+    if (!map().contains(name))
+        throw std::out_of_range(fmt::format("The bundle {} has no texture \"{}\".", this->name(), name));
     return map().at(name);
 }
 

@@ -24,8 +24,8 @@ public:
     virtual void LevelFail() = 0;
 };
 
-/// What the manager sees of a level. It calls `Init` once after making the level, `OnStartLevel` when the level has slid
-/// in, and `OnEndLevel` first thing when the level is won.
+/// What the manager sees of a level. It calls `Init` once after making the level, `OnStartLevel` when the level has
+/// slid in, and `OnEndLevel` first thing when the level is won.
 class ILevel : public virtual IGameObject, public virtual ITransform {
 public:
     virtual void Init(IManager& manager) = 0;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "behaviours/widgets/simple_tutorial.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
-#include <fmt/format.h>
-
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/storage/preferences.h"
@@ -28,7 +28,8 @@ template <class T>
 Ref<T> MakeOnce(Ref<T>& made, std::string_view path, Ref<Transform> parent) {
     if (made) return made;
     const auto prefab = Content::Load<T>(path);
-    if (!prefab) throw std::runtime_error(fmt::format("{} is missing, or has no {} on its root.", path, TypeName(typeid(T))));
+    if (!prefab)
+        throw std::runtime_error(fmt::format("{} is missing, or has no {} on its root.", path, TypeName(typeid(T))));
     return made = Instantiate(prefab, parent);
 }
 

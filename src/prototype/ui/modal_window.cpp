@@ -60,15 +60,10 @@ Ref<ModalWindowItem> ModalWindow::GetItem() { return _itemContainer.Get(); }
 
 void ModalWindow::Open() {
     switch (_openType) {
-    case OpenType::NoAnimation:
-        gameObject().SetActive(true);
-        return;
-    case OpenType::Fade:
-        return OpenFade();
-    case OpenType::Pop:
-        return OpenPop();
-    case OpenType::QuickPop:
-        return OpenQuickPop();
+        case OpenType::NoAnimation: gameObject().SetActive(true); return;
+        case OpenType::Fade: return OpenFade();
+        case OpenType::Pop: return OpenPop();
+        case OpenType::QuickPop: return OpenQuickPop();
     }
     throw std::logic_error(fmt::format("The opening {} is not implemented.", static_cast<int>(_openType)));
 }
