@@ -29,6 +29,7 @@ TEST(CommandLineTest, EachKindOfFailureHasItsExitCodeAndOneClearLine) {
              Case{"--data-dir data --input file", 2, "file:1"},
              Case{"--data-dir data --input nowhere", 2, "nowhere"},
              Case{"--data-dir data --input .", 2, "cannot be read"},
+             Case{"--data-dir data --scene PrototypeSample", 0, ""},
              Case{"--data-dir data --scene Attic", 1, "Attic"},
              Case{"--data-dir data --assets nowhere", 1, "nowhere"},
              Case{"--data-dir file/data", 1, "file/data"},
