@@ -105,6 +105,22 @@ TEST_F(RankingTest, ItScrollsALongWayWithTheSameRows) {
     EXPECT_EQ(Name(Row(296)), neighbour);
 }
 
+TEST_F(RankingTest, RowsAboveTheFirstRankAreBlank) {
+    const auto ranking = Make<PlayerRanking>("Prototype/PlayerRanking");
+    ranking->Prepare(8, "Brazil", false, "Me", 100, 12);
+    ranking->testRank = -2;
+    Testing::PressKey(Key::S);
+    for (int frame = 0; frame < 130; ++frame) {
+        RunFrames(1);
+        ASSERT_TRUE(AreConsecutive(Ranks())) << frame;
+        for (const auto& row : Rows()) ASSERT_EQ(IsShown(Named("Content", &*row)), row->rankNumber() >= 1);
+    }
+    // The head of the list has come down into the mask.
+    EXPECT_NEAR(MaskY(Row(-2)), 0, 1);
+    EXPECT_TRUE(IsShown(Named("Content", &Row(1))));
+    EXPECT_EQ(Score(Row(1)), "107");
+}
+
 TEST_F(RankingTest, LooksRight) {
     const auto ranking = Make<PlayerRanking>("Prototype/PlayerRanking");
     ranking->Prepare(128, "Canada", true, "Me", 2480, 12);

@@ -202,6 +202,10 @@ TEST_F(ModalWindowTest, EachOpeningTakesItsTime) {
         EXPECT_NEAR(window->transform().localScale().x, 1, 0.001f);
         for (const auto& row : Rows()) EXPECT_NEAR(row->transform().localScale().x, 1, 0.001f);
     }
+    window->Close();
+    window->SetOpenType(static_cast<ModalWindow::OpenType>(4));
+    EXPECT_THROW(window->Open(), std::logic_error);
+    EXPECT_FALSE(IsShown(*window));
 }
 
 TEST_F(ModalWindowTest, ThePopsFollowTheTitleOneRowAtATime) {

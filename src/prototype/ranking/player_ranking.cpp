@@ -19,6 +19,7 @@ using namespace Engine;
 namespace {
 
 constexpr float ScrollSeconds = 2;
+constexpr int FirstRank = 1;
 
 } // namespace
 
@@ -36,7 +37,7 @@ void PlayerRanking::Prepare(int playerRank, std::string playerFlagTextureName, b
                             int score, int itemCount) {
     _itemPool.CollectAll();
     _rankingPlayers.clear();
-    _headRank = std::max(1, playerRank - itemCount / 2);
+    _headRank = std::max(FirstRank, playerRank - itemCount / 2);
     _itemCount = itemCount;
     _canEditMyPlayerName = canEditName;
     _myPlayer =
@@ -45,10 +46,9 @@ void PlayerRanking::Prepare(int playerRank, std::string playerFlagTextureName, b
 
     Ref<PlayerRankingItem> myRow;
     for (int i = 0; i < itemCount; ++i) {
-        const RankingPlayer& player = GetRanking(_headRank + i);
-        const Ref<PlayerRankingItem> row = PrepareRankingItem(player);
+        const Ref<PlayerRankingItem> row = PrepareRankingItem(_headRank + i);
         row->transform().SetAsLastSibling();
-        if (&player == _myPlayer.get()) myRow = row;
+        if (row->rankNumber() == playerRank) myRow = row;
     }
     _layout->Rebuild();
     if (!myRow) return;
@@ -72,8 +72,14 @@ const PlayerRanking::RankingPlayer& PlayerRanking::AddRankingNpc(int rank) {
     return *entry;
 }
 
-Ref<PlayerRankingItem> PlayerRanking::PrepareRankingItem(const RankingPlayer& player) {
+Ref<PlayerRankingItem> PlayerRanking::PrepareRankingItem(int rank) {
     const Ref<PlayerRankingItem> row = _itemPool.Get();
+    // Above the first rank the list has ended: the rows keep their places, and show nothing.
+    if (rank < FirstRank) {
+        row->PrepareBlank(rank);
+        return row;
+    }
+    const RankingPlayer& player = GetRanking(rank);
     const bool isEditable = &player == _myPlayer.get() && _canEditMyPlayerName;
     row->Prepare(player.rank(), player.flagTextureName(), isEditable, player.name(), player.score());
     return row;
@@ -118,12 +124,12 @@ void PlayerRanking::OnLateUpdate() {
     int rank = *hi;
     for (const auto& row : _upperOutOfBoundsItems) {
         row->gameObject().SetActive(false);
-        PrepareRankingItem(GetRanking(++rank))->transform().SetAsLastSibling();
+        PrepareRankingItem(++rank)->transform().SetAsLastSibling();
     }
     rank = *lo;
     for (const auto& row : _lowerOutOfBoundsItems) {
         row->gameObject().SetActive(false);
-        PrepareRankingItem(GetRanking(--rank))->transform().SetAsFirstSibling();
+        PrepareRankingItem(--rank)->transform().SetAsFirstSibling();
     }
 
     if (Input::WasKeyPressed(Key::S)) Scroll(testRank);
@@ -134,7 +140,7 @@ void PlayerRanking::Rebuild() {
     const int top = GetTopRank();
     Log::Info("再計算:{}", top);
     _itemPool.CollectAll();
-    for (int i = 0; i < _itemCount; ++i) PrepareRankingItem(GetRanking(top + i))->transform().SetAsLastSibling();
+    for (int i = 0; i < _itemCount; ++i) PrepareRankingItem(top + i)->transform().SetAsLastSibling();
 }
 
 int PlayerRanking::GetTopRank() const {

@@ -19,7 +19,7 @@ namespace Quillmoor::Prototype {
 
 /// A long ranking around the player's place, shown through a mask. The neighbours are made up as their ranks come
 /// into view, each scoring one point less than the one above, and only a fixed number of rows exists: a row that
-/// leaves the mask on one side comes back on the other with the next rank.
+/// leaves the mask on one side comes back on the other with the next rank. Rows above rank 1 are blank.
 class PlayerRanking final : public Engine::Behaviour {
 public:
     /// One entry of the ranking.
@@ -45,7 +45,7 @@ public:
     /// Starts a new ranking with the player's row in the middle of the mask, and `itemCount` rows in all.
     void Prepare(int playerRank, std::string playerFlagTextureName, bool canEditName, std::string playerName, int score,
                  int itemCount);
-    /// Lays the rows out afresh from the rank that is estimated to be at the top.
+    /// Lays the rows out afresh from the rank that is estimated to be at the top, where they stand.
     void Rebuild();
     /// The layout's local y at which that rank's row is centred.
     float GetRankLocalPositionY(int rank) const;
@@ -63,7 +63,8 @@ private:
     /// The stored entry, or a new one.
     const RankingPlayer& GetRanking(int rank);
     const RankingPlayer& AddRankingNpc(int rank);
-    Engine::Ref<PlayerRankingItem> PrepareRankingItem(const RankingPlayer& player);
+    /// A row from the pool for that rank, with its entry; a blank one above the first rank.
+    Engine::Ref<PlayerRankingItem> PrepareRankingItem(int rank);
     int GetTopRank() const;
     float rowHeight() const;
     float spacing() const;

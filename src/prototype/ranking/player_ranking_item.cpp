@@ -46,6 +46,7 @@ std::string PlayerRankingItem::playerName() const {
 void PlayerRankingItem::Prepare(int rankNumber, std::string_view flagTextureName, bool isInputField,
                                 std::string_view playerName, int score) {
     _rankNumber = rankNumber;
+    _contentRoot->gameObject().SetActive(true);
     _rankNumberLabel->SetText(std::to_string(rankNumber));
 
     const std::string flag(flagTextureName.empty() ? DefaultFlag : flagTextureName);
@@ -71,6 +72,11 @@ void PlayerRankingItem::PrepareForNpc(int rankNumber, int score) {
     const std::string flag = PickRandom(_flagTextureBundle->keyList(), "flags");
     const std::string name = PickRandom(PlayerName::names(), "player names");
     Prepare(rankNumber, flag, false, name, score);
+}
+
+void PlayerRankingItem::PrepareBlank(int rankNumber) {
+    _rankNumber = rankNumber;
+    _contentRoot->gameObject().SetActive(false);
 }
 
 Tween::Handle PlayerRankingItem::SlideIn(const Vector2& fromAnchorPosition, float duration) {

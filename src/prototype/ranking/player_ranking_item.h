@@ -38,6 +38,8 @@ public:
                  int score);
     /// A made-up opponent: a random flag and a random name.
     void PrepareForNpc(int rankNumber, int score);
+    /// Keeps its place in a list, for that rank, and shows nothing. The content root must lie below the row.
+    void PrepareBlank(int rankNumber);
     /// The row's content slides home from there; ease and delay are the caller's.
     Tween::Handle SlideIn(const Engine::Vector2& fromAnchorPosition, float duration);
 
