@@ -55,6 +55,8 @@ protected:
     /// Keys of edit-time settings; the running game does not read them.
     static constexpr std::string_view _testModeSettingKey = "_testModeSettingKey";
     static constexpr std::string_view _overrideLevelPrefabSettingKey = "_overrideLevelPrefabSettingKey";
+    /// An edit-time switch that the running game never sets; it stays off.
+    static constexpr bool _overrideLevelForPlaying = false;
 
     virtual bool _isHideLevelNumberOnTest() const { return true; }
     virtual bool _isHideRetryButtonOnTest() const { return true; }
