@@ -139,10 +139,10 @@ std::vector<NavPoint> NavMesh::PointsNear(const Vector3& position, float maxDist
 
 NavPoint NavMesh::NearestReachable(const NavPoint& start, const Vector3& position) const {
     NavPoint nearest = start;
-    float distance = glm::distance(start.position, position);
+    double distance = start.DistanceTo(position);
     for (const float range : {1.0f, 4.0f, Math::Infinity}) {
-        ForEachPointNear(position, std::min(range, distance), [&](const NavPoint& point) {
-            const float candidate = glm::distance(point.position, position);
+        ForEachPointNear(position, static_cast<float>(std::min<double>(range, distance)), [&](const NavPoint& point) {
+            const double candidate = point.DistanceTo(position);
             if (candidate >= distance || IslandOf(point.polygon) != IslandOf(start.polygon)) return;
             nearest = point;
             distance = candidate;

@@ -15,6 +15,12 @@ namespace Engine {
 struct NavPoint {
     dtPolyRef polygon = 0;
     Vector3 position;
+
+    /// In double. The mesh lies half a millimetre above the floor, and a float would lose beside that the rounding
+    /// error by which one tile's edge can miss the border that it shares with the next: then a point on that edge
+    /// would be as good as the same point in the next tile, and a walk to it from there would run along the border
+    /// and get nowhere.
+    double DistanceTo(const Vector3& other) const { return glm::distance(glm::dvec3(position), glm::dvec3(other)); }
 };
 
 /// The walkable ground within an area, in tiles that can be baked again one by one.

@@ -76,8 +76,7 @@ std::vector<NavWorld::Place> NavWorld::PlacesNear(const Vector3& position, float
         NavGround* ground = surface->ground();
         for (const NavPoint& point : ground->mesh.PointsNear(position, maxDistance)) places.push_back({ground, point});
     }
-    std::ranges::stable_sort(places, {},
-                             [&](const Place& place) { return glm::distance(place.point.position, position); });
+    std::ranges::stable_sort(places, {}, [&](const Place& place) { return place.point.DistanceTo(position); });
     return places;
 }
 

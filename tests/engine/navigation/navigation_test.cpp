@@ -78,6 +78,23 @@ TEST_F(NavigationTest, AnAgentWalksAtItsSpeedFacesItsWayAndStopsExactlyAtAnyFram
     }
 }
 
+TEST_F(NavigationTest, AWalkAlongTheBorderOfTwoTilesEndsOnIt) {
+    // Tiles are 4.8 m wide at the default cell size, and lie from the origin.
+    const std::pair<Vector3, Vector3> walks[] = {
+        {{0, 0, 0}, {3, 0, 0}},        {{-2, 0, 0}, {3, 0, 0}},         {{0, 0, -2}, {0, 0, 3}},
+        {{4.8f, 0, -1}, {4.8f, 0, 2}}, {{-1, 0, -4.8f}, {3, 0, -4.8f}}, {{1, 0, 4.8f}, {-3, 0, 4.8f}},
+    };
+    for (const auto& [from, to] : walks) {
+        SCOPED_TRACE(testing::PrintToString(from) + " to " + testing::PrintToString(to));
+        Launch();
+        Bake();
+        const auto agent = Agent(from, to);
+        EXPECT_THAT(At(agent), Near(from, 0.01f));
+        EXPECT_TRUE(AllArrive({agent}, 4));
+        EXPECT_THAT(At(agent), Near(to, 0.05f));
+    }
+}
+
 TEST_F(NavigationTest, AQueueFillsItsSlotsAndMovesUp) {
     for (const float spacing : {0.65f, 1.0f}) {
         SCOPED_TRACE(spacing);
