@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,11 @@ public:
     /// Runs up to the first item; a new walk is no iterator until then.
     Walk Started() && { return std::move(++*this); }
 
-    const T& operator*() const { return *_handle.promise().current; }
+    const T& operator*() const {
+        const std::optional<T>& current = _handle.promise().current;
+        if (!current) throw std::logic_error("The walk has not reached an item.");
+        return *current;
+    }
     Walk& operator++() {
         _handle.resume();
         return *this;

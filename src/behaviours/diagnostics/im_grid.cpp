@@ -30,9 +30,9 @@ IMGrid& IMGrid::Foreach(const ForeachDelegate& callback) {
 }
 
 bool IMGrid::Button(int x, int y, std::string_view label) {
-    FitStyleToScreen();
+    const Immediate::ButtonStyle& style = FitStyleToScreen();
     const Vector2 cellSize(_gridWidth(), _gridHeight());
-    return Immediate::Button({cellSize * Vector2(x, y), cellSize}, label, *_style);
+    return Immediate::Button({cellSize * Vector2(x, y), cellSize}, label, style);
 }
 
 IMGrid& IMGrid::Button(int x, int y, std::string_view label, const std::function<void()>& onClick) {
@@ -44,9 +44,10 @@ float IMGrid::_gridWidth() const { return static_cast<float>(Screen::width()) / 
 
 float IMGrid::_gridHeight() const { return static_cast<float>(Screen::height()) / static_cast<float>(_height); }
 
-void IMGrid::FitStyleToScreen() {
-    Init();
-    _style->fontSize = Math::ToInt(_fontSize * static_cast<float>(std::min(Screen::width(), Screen::height())));
+Immediate::ButtonStyle& IMGrid::FitStyleToScreen() {
+    Immediate::ButtonStyle& style = _style ? *_style : _style.emplace();
+    style.fontSize = Math::ToInt(_fontSize * static_cast<float>(std::min(Screen::width(), Screen::height())));
+    return style;
 }
 
 } // namespace Quillmoor

@@ -30,7 +30,7 @@ private:
     /// In pixels.
     float _gridWidth() const;
     float _gridHeight() const;
-    void FitStyleToScreen();
+    Engine::Immediate::ButtonStyle& FitStyleToScreen();
 
     int _width = 0;
     int _height = 0;

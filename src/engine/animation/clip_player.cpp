@@ -56,8 +56,8 @@ void ClipPlayer::OnDisable() {
 }
 
 void ClipPlayer::Advance(float seconds, Rig& rig, std::vector<const AnimationClip::Cue*>& cues) {
-    const AnimationClip* clip = _playing ? _playing->clip.get() : nullptr;
-    if (!clip) return _playing.reset();
+    if (!_playing || !_playing->clip) return _playing.reset();
+    const AnimationClip* clip = _playing->clip.get();
     const double from = std::exchange(_passes, _passes + seconds / clip->length());
     clip->CollectCues(from, _passes, cues);
     _stance = rig.rest();

@@ -60,7 +60,8 @@ Solid ReadShape(const ShapeKind& kind, const Reader& value, const Reader& part) 
 }
 
 const std::vector<Solid>& SolidsOf(const Model& model, const std::optional<Reader>& name) {
-    const ModelPiece* piece = model.FindPiece(name ? name->Text() : "");
+    if (!name) return model.whole().solids();
+    const ModelPiece* piece = model.FindPiece(name->Text());
     if (!piece) name->Fail(fmt::format("there is no piece \"{}\" (a piece comes before its uses)", name->Text()));
     return piece->solids();
 }

@@ -41,25 +41,30 @@ void NavAgent::Leave() {
 void NavAgent::Settle() {
     if (_settledAt == transform().position()) return;
     const auto place = Shared<NavWorld>().FindFooting(transform().position());
-    if (place && place->ground == _ground) {
-        _ground->crowd.Place(_slot, place->point);
-    } else {
+    if (!place) {
         Leave();
-        if (const auto slot = place ? place->ground->crowd.Add(place->point, *this) : std::nullopt) {
-            _ground = place->ground;
-            _slot = *slot;
-            SetStopped(_isStopped);
+    } else {
+        if (place->ground == _ground) {
+            _ground->crowd.Place(_slot, place->point);
+        } else {
+            Leave();
+            if (const auto slot = place->ground->crowd.Add(place->point, *this)) {
+                _ground = place->ground;
+                _slot = *slot;
+                SetStopped(_isStopped);
+            }
         }
-    }
-    if (_ground) {
-        transform().SetPosition(place->point.position);
-        if (_destination) _ground->crowd.SendTo(_slot, *_destination);
+        if (_ground) {
+            transform().SetPosition(place->point.position);
+            if (_destination) _ground->crowd.SendTo(_slot, *_destination);
+        }
     }
     _settledAt = transform().position();
 }
 
 void NavAgent::Follow(float seconds) {
-    if (!_ground) return;
+    // A settled agent has both.
+    if (!_ground || !_settledAt) return;
     if (const Vector3 position = _ground->crowd.position(_slot); Math::SqrLength(position - *_settledAt) > 1e-10f) {
         transform().SetPosition(position);
         _settledAt = transform().position();

@@ -36,13 +36,15 @@ std::optional<CharacterJoint::Ends> CharacterJoint::FindEnds() {
         return Ends{_body.get(), nullptr, frame, *_bond};
     }
     const Transform& holder = connectedBody->transform();
-    if (!std::exchange(_isTiedToBody, true)) {
+    if (!_isTiedToBody || !_bond) {
         _bond = {holder.InverseTransformPoint(frame.position), Math::Inverse(holder.rotation()) * frame.rotation};
+        _isTiedToBody = true;
     }
+    const Pose& bond = *_bond;
     return Ends{_body.get(),
                 connectedBody.get(),
                 frame,
-                {holder.TransformPoint(_bond->position), holder.rotation() * _bond->rotation}};
+                {holder.TransformPoint(bond.position), holder.rotation() * bond.rotation}};
 }
 
 } // namespace Engine

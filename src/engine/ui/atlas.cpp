@@ -35,8 +35,9 @@ Atlas::Picture Atlas::Find(const Sprite& sprite, float scale) {
 
     const auto [entry, isNew] = _drawings[source].try_emplace(*side);
     if (isNew) entry->second = Insert(source->Rasterise(static_cast<float>(*side) / longest), SpriteLimit);
-    if (!entry->second) return own;
-    const Rect& whole = *entry->second;
+    const std::optional<Rect>& placed = entry->second;
+    if (!placed) return own;
+    const Rect& whole = *placed;
     return {&_texture, {whole.position + whole.size * own.uv.position, whole.size * own.uv.size}};
 }
 

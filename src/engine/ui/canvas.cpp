@@ -62,7 +62,9 @@ void Canvas::Raycast(const PointerEvent& pointer, std::vector<PointerHit>& hits)
     if (!graphic) return;
 
     const Transform& surface = graphic->transform();
-    const Vector3 point = surface.TransformPoint({*graphic->rectTransform().ScreenToLocal(pointer.position, eye), 0});
+    const std::optional<Vector2> local = graphic->rectTransform().ScreenToLocal(pointer.position, eye);
+    if (!local) return;
+    const Vector3 point = surface.TransformPoint({*local, 0});
     using enum PointerHit::Stratum;
     hits.push_back({.object = graphic->gameObject(),
                     .distance = eye ? glm::distance(eye->ScreenPointToRay(pointer.position).origin, point) : 0,

@@ -54,7 +54,7 @@ ConverterData ResourceConverterBuilding::GetData() const {
 }
 
 void ResourceConverterBuilding::OnUpdate() {
-    if (_initData) Restore(*std::exchange(_initData, std::nullopt));
+    if (const auto data = std::exchange(_initData, std::nullopt)) Restore(*data);
     if (_production) return;
 
     if (_remainNextGenerateTime > 0) {

@@ -56,8 +56,8 @@ GeneratorData ResourceGeneratorBuilding::GetData() const {
 void ResourceGeneratorBuilding::OnUpdate() {
     if (std::exchange(_prewarm, false)) {
         Prewarm();
-    } else if (_initData) {
-        Restore(*std::exchange(_initData, std::nullopt));
+    } else if (const auto data = std::exchange(_initData, std::nullopt)) {
+        Restore(*data);
     }
 
     if (_remainNextGenerateTime > 0) {

@@ -32,9 +32,9 @@ bool ResourceObjectSpotBuilding::IsEmpty() const {
 }
 
 void ResourceObjectSpotBuilding::OnUpdate() {
-    if (!_data) return;
-    const Data data = *std::exchange(_data, std::nullopt);
-    _stackController->Restore(data.resourceIds, [this](ResourceObject& item) {
+    const std::optional<Data> data = std::exchange(_data, std::nullopt);
+    if (!data) return;
+    _stackController->Restore(data->resourceIds, [this](ResourceObject& item) {
         if (const auto pickable = item.TryGetPickableObject()) {
             pickable->onPickUpEvent.Add(this, [this, picked = Ref(item)](PickUpController& pickUpper, PickableObject&) {
                 onPickUpResourceEvent(pickUpper, *picked);

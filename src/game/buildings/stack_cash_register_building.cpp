@@ -124,8 +124,8 @@ CashRegisterData StackCashRegisterBuilding::GetData() const {
 void StackCashRegisterBuilding::OnUpdate() {
     if (std::exchange(_prewarm, false)) {
         for (int slot = 0; slot < maxQueue(); ++slot) TrySpwanCharacter(true);
-    } else if (_initData) {
-        Restore(*std::exchange(_initData, std::nullopt));
+    } else if (const auto data = std::exchange(_initData, std::nullopt)) {
+        Restore(*data);
     }
 
     _nextQueueTime -= Time::deltaTime();

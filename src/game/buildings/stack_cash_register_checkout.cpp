@@ -122,9 +122,8 @@ Routine StackCashRegisterBuilding::LeaveQueue() {
 
     const auto mover = customer->TryGetMoveToDestination();
     if (mover) mover->Stop(true);
-    if (table) {
-        const Vector3 seat = table->TryReserve(*customer).value();
-        if (mover) mover->MoveTo(seat, 0.25f);
+    if (const auto seat = table ? table->TryReserve(*customer) : std::nullopt) {
+        if (mover) mover->MoveTo(*seat, 0.25f);
     } else {
         if (_queueEndType == EndType::GoToConsume)
             Log::Info("消費できるスポットが用意されてないため、持ち帰るしかないみたいです");

@@ -1,5 +1,7 @@
 #include "game/chapters/stage_script_ovenfast.h"
 
+#include <stdexcept>
+
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "game/buildings/resource_consume_building.h"
@@ -102,8 +104,9 @@ void StageScriptOvenfast::BuildChapters() {
     AddChapterResourcePickUp(*_resourceGeneratorBuilding1, "Pick up {0}!");
     AddChapterResourceReceive(*_stackCashRegisterBuilding1, "Put it on the counter.");
     AddChapterCheckoutCashRegister(*_stackCashRegisterBuilding1, "Sell {0}!");
-    AddChapterResourceStackAndPickUpResource(*_seatConsumeBuilding1, _seatConsumeBuilding1->firstGarbageId().value(),
-                                             "Clean the table!");
+    const std::optional<int> garbageId = _seatConsumeBuilding1->firstGarbageId();
+    if (!garbageId) throw std::runtime_error("The first table leaves no garbage to clean.");
+    AddChapterResourceStackAndPickUpResource(*_seatConsumeBuilding1, *garbageId, "Clean the table!");
     AddChapterResourceReceive(*_resourceTrash1, "Throw away the garbase.");
     for (const Purchase& purchase : std::span(purchases).subspan(OpeningPurchases))
         AddChapter(*purchase.spot, purchase.message);

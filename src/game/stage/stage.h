@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <stdexcept>
 #include <string>
 
 #include "engine/input/pointer_handlers.h"
@@ -100,7 +101,8 @@ public:
     void RemoveCharacter(Character& character);
     template <class T>
     Engine::Ref<T> GetOrInstantiate(const Engine::Ref<T>& prefab, Engine::Ref<Engine::Transform> parent = nullptr) {
-        return _prefabPools.value().GetOrInstantiate(prefab, parent);
+        if (!_prefabPools) throw std::logic_error("The stage makes nothing before it is created.");
+        return _prefabPools->GetOrInstantiate(prefab, parent);
     }
     Engine::Ref<Character> TrySpwanCustomer(CustomerType customerType);
     Engine::Ref<StaffController> SpawnStaff();

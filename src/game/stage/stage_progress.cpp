@@ -78,7 +78,8 @@ void Stage::ProcessProgress() {
 }
 
 Routine Stage::CoProcessProgress() {
-    const EarnedStars& stars = _processingProgessTarget.value();
+    if (!_processingProgessTarget) co_return;
+    const EarnedStars& stars = *_processingProgessTarget;
     UpdateProgressGauge();
     co_await ui().PlayCollectProgressStar(stars.source->position(), stars.count, UI::MinSpread, UI::MaxSpread);
 
@@ -103,8 +104,10 @@ Routine Stage::CoRankUp(Rank rank) {
 
     CountStars(std::max(required - _data->progress(), 0));
     UpdateProgressGauge();
-    const int next = TryGetCurrentProgressIndex().value();
-    if (const RoutineHandle result = PlayProgressResult(next)) {
+    // Ranks are set, so there is an index.
+    const std::optional<int> next = TryGetCurrentProgressIndex();
+    if (!next) co_return;
+    if (const RoutineHandle result = PlayProgressResult(*next)) {
         co_await result;
     } else {
         co_await NextFrame();
@@ -112,12 +115,12 @@ Routine Stage::CoRankUp(Rank rank) {
 
     for (const auto& site : _progressSites) site->CheckProgress();
     _canShowInterstital = true;
-    OnProgressRankUp(next);
+    OnProgressRankUp(*next);
 }
 
 void Stage::CountStars(int count) {
     _data->SetProgress(SaturatingSum(_data->progress(), count));
-    _processingProgessTarget.value().count -= count;
+    if (_processingProgessTarget) _processingProgessTarget->count -= count;
 }
 
 void Stage::OnProgressRankUp(int progressIndex) {
@@ -178,7 +181,7 @@ void Stage::DebugCompleteProgress() {
     const Rank rank = TryGetProgressSetting(_data->progress());
     if (rank.state != ProgressState::Valid) return;
     _data->SetProgress(rank.setting->requiredProgress);
-    PlayProgressResult(TryGetCurrentProgressIndex().value());
+    if (const auto next = TryGetCurrentProgressIndex()) PlayProgressResult(*next);
 }
 
 } // namespace VavuroVero

@@ -71,7 +71,7 @@ void ViewPass::Apply(const Look& look, const ViewPlan& view) {
     glDepthMask(look.blending == Blending::Opaque);
     glBlendFunc(GL_ONE, look.blending == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 
-    const bool isShadowed = look.isLit && look.receivesShadows && !view.cascades.empty();
+    const bool isShadowed = look.isLit && look.receivesShadows && !view.cascades.empty() && _shadowMap;
     unsigned switches = 0;
     if (look.isLit) switches |= Shaders::Lit;
     if (isShadowed) switches |= Shaders::Shadowed;
@@ -91,10 +91,10 @@ void ViewPass::Apply(const Look& look, const ViewPlan& view) {
     program.Set("uSunColor", view.lighting.sunColor);
     program.Set("uSkyColor", view.lighting.skyColor);
     program.Set("uGroundColor", view.lighting.groundColor);
-    if (isShadowed) SetShadowUniforms(program, view);
+    if (isShadowed) SetShadowUniforms(program, view, *_shadowMap);
 }
 
-void ViewPass::SetShadowUniforms(Program& program, const ViewPlan& view) const {
+void ViewPass::SetShadowUniforms(Program& program, const ViewPlan& view, const ShadowMap& map) {
     constexpr const char* MatrixNames[] = {"uShadowMatrix[0]", "uShadowMatrix[1]"};
     constexpr const char* ScaleNames[] = {"uShadowScale[0]", "uShadowScale[1]"};
     constexpr const char* RangeNames[] = {"uShadowRange[0]", "uShadowRange[1]"};
@@ -103,7 +103,7 @@ void ViewPass::SetShadowUniforms(Program& program, const ViewPlan& view) const {
     program.Set("uShadowMap", ShadowUnit);
     program.Set("uViewForward", view.forward);
     program.Set("uShadowStrength", view.lighting.shadowStrength);
-    const float share = 1 / float(view.cascades.size()), side = float(_shadowMap->side());
+    const float share = 1 / float(view.cascades.size()), side = float(map.side());
     for (size_t i = 0; i < view.cascades.size(); ++i) {
         const ShadowCascade& cascade = view.cascades[i];
         const Matrix4 toMap =

@@ -17,7 +17,7 @@ public:
 private:
     void DrawShadows(const Engine::ViewPlan& view, int size);
     void Apply(const Engine::Look& look, const Engine::ViewPlan& view);
-    void SetShadowUniforms(Program& program, const Engine::ViewPlan& view) const;
+    static void SetShadowUniforms(Program& program, const Engine::ViewPlan& view, const ShadowMap& map);
     void DrawInstances(const Engine::Draw& draw);
 
     GlResources& _resources;

@@ -22,10 +22,11 @@ void LocalAds::Advance(float seconds) {
         load = std::max(*load - seconds, 0.0f);
         if (*load == 0) callbacks(format).onLoaded();
     }
-    if (_card) AdvanceCard(seconds);
+    AdvanceCard(seconds);
 }
 
 void LocalAds::AdvanceCard(float seconds) {
+    if (!_card) return;
     // A finger that was down already would otherwise go on steering the game underneath.
     if (std::exchange(_isCardNew, false)) Shared<PointerRouter>().CancelPresses();
 

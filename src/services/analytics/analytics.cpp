@@ -75,7 +75,11 @@ void Analytics::SetUserProperty(UserProperty properties) {
 void Analytics::TrySend() {
     if (!_firebase || _firebase->Initializing()) return;
     if (_userProperty && !_userPropertySent) SendUserProperty();
-    while (const auto event = TakeOldest()) SendEvent(*event);
+    while (true) {
+        const std::optional<Event> event = TakeOldest();
+        if (!event) return;
+        SendEvent(*event);
+    }
 }
 
 std::optional<Analytics::Event> Analytics::TakeOldest() {
@@ -92,6 +96,7 @@ void Analytics::SendEvent(const Event& event) {
 }
 
 void Analytics::SendUserProperty() {
+    if (!_userProperty) return;
     // Set first: a failure logged on the way is reported, which sends again from inside this call.
     _userPropertySent = true;
     if (_firebase->Ready()) _firebase->SendUserProperty(*_userProperty);

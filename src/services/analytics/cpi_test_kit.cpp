@@ -62,12 +62,12 @@ void CpiTestKit::OnLevelEnd(bool justLooped) {
     EnsureStarted();
     if (_adjust) _adjust->OnLevelEnd(justLooped);
     AddLevelEvent(Analytics::EventType::LevelEnd);
-    _saveData->levelIndex = Math::Saturate(_saveData->levelIndex + 1LL);
+    if (_saveData) _saveData->levelIndex = Math::Saturate(_saveData->levelIndex + 1LL);
     Save();
 }
 
 void CpiTestKit::AddLevelEvent(Analytics::EventType type) {
-    if (!_analytics) return;
+    if (!_analytics || !_saveData) return;
     _analytics->AddEvent(type, {{"level_index", _saveData->levelIndex}, {"total_play_time", _saveData->totalPlayTime}});
 }
 

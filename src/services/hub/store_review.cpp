@@ -1,6 +1,7 @@
 #include "services/hub/store_review.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "services/client.h"
@@ -18,7 +19,11 @@ public:
         return [slot = _result](IReviewClient::Result result) { *slot = std::move(result); };
     }
     bool IsOver() override { return _result->has_value(); }
-    const IReviewClient::Result* operator->() const { return &_result->value(); }
+    const IReviewClient::Result* operator->() const {
+        const Slot& slot = *_result;
+        if (!slot) throw std::logic_error("The answer has not come yet.");
+        return &*slot;
+    }
 
 private:
     using Slot = std::optional<IReviewClient::Result>;

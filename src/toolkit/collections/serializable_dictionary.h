@@ -189,8 +189,9 @@ private:
     }
 
     std::optional<std::size_t> Find(const K& key) const {
-        const auto found = table().find(Checked(key));
-        return found == _table->end() ? std::nullopt : std::optional(found->second);
+        const Table& lookup = table();
+        const auto found = lookup.find(Checked(key));
+        return found == lookup.end() ? std::nullopt : std::optional(found->second);
     }
 
     std::size_t Require(const K& key) const {

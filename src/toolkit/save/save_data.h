@@ -16,15 +16,12 @@ public:
           _iv(std::move(iv)) {}
 
     /// Loaded on first use; a new record when the file is missing or damaged.
-    T& data() {
-        if (!_data) LoadOrCreate();
-        return *_data;
-    }
+    T& data() { return _data ? *_data : LoadOrCreate(); }
 
     /// Replaces a record already held.
-    void LoadOrCreate() {
+    T& LoadOrCreate() {
         _data = SaveFile::Load<T>(_path);
-        if (!_data) _data.emplace();
+        return _data ? *_data : _data.emplace();
     }
 
     bool Save() { return SaveFile::Save(data(), _path, _encrypt, _key, _iv); }
