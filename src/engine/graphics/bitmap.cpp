@@ -46,7 +46,7 @@ Bitmap::Bitmap(Vector2Int size, Color32 fill) : _size(size) {
     if (size.x < 0 || size.y < 0 || size.x > MaxSide || size.y > MaxSide) {
         throw std::invalid_argument(fmt::format("a picture cannot be {} x {} pixels", size.x, size.y));
     }
-    _pixels.assign(size_t(size.x * size.y), fill);
+    _pixels.assign(size_t(size.x) * size_t(size.y), fill);
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
@@ -64,7 +64,7 @@ size_t Bitmap::IndexOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= _size.x || y >= _size.y) {
         throw std::out_of_range(fmt::format("pixel ({}, {}) is outside {} x {}", x, y, _size.x, _size.y));
     }
-    return size_t(y * _size.x + x);
+    return size_t(y) * size_t(_size.x) + size_t(x);
 }
 
 Color32 Bitmap::At(int x, int y) const { return _pixels[IndexOf(x, y)]; }
