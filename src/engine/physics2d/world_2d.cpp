@@ -19,7 +19,10 @@ constexpr float MinLength = 2 * b2_linearSlop;
 
 using Outline = Collider2D::Outline;
 
-Collider2D& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); }
+/// Box2D keeps a fixture's owner as an integer.
+Collider2D& ColliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); // NOLINT(performance-no-int-to-ptr)
+}
 
 bool AreAlike(const Outline& a, const Outline& b) {
     const auto isNear = [](const Vector2& p, const Vector2& q) { return glm::distance(p, q) < 1e-3f; };

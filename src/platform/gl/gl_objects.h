@@ -45,7 +45,9 @@ void Upload(GLenum target, GLuint buffer, const Range& items, GLenum usage) {
 /// Feeds an attribute from the bound array buffer. Bytes are read as 0..1.
 inline void SetAttribute(GLuint index, GLint count, GLenum type, size_t stride, size_t offset, GLuint divisor = 0) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type != GL_FLOAT, GLsizei(stride), reinterpret_cast<void*>(offset));
+    // GL takes the offset into the bound buffer as a pointer.
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, GLsizei(stride),
+                          reinterpret_cast<void*>(offset)); // NOLINT(performance-no-int-to-ptr)
     glVertexAttribDivisor(index, divisor);
 }
 

@@ -111,8 +111,10 @@ RenderTarget& GlResources::TargetOf(const Texture& renderTexture) {
 }
 
 void GlResources::DrawTriangles(size_t firstIndex, size_t indexCount, size_t instanceCount) {
+    // GL takes the offset into the bound index buffer as a pointer.
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)), GLsizei(instanceCount));
+                            reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)), // NOLINT(performance-no-int-to-ptr)
+                            GLsizei(instanceCount));
     ++stats.drawCalls;
     stats.triangles += int(indexCount / 3 * instanceCount);
 }
