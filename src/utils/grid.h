@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -96,7 +97,7 @@ void Foreach(const Grid2<T>& grid, Callback callback) {
 /// A callback that returns a bool ends the walk with true, and an empty one is not called.
 template <class T, class Callback>
 void Foreach(const Grid3<T>& grid, Callback callback) {
-    if constexpr (requires { callback = nullptr; }) {
+    if constexpr (std::is_assignable_v<Callback&, std::nullptr_t>) {
         if (callback == nullptr) return;
     }
     for (const Engine::Vector3Int& cell : GetV3Ints(Engine::BoundsInt{.size = grid.lengths()})) {
