@@ -114,6 +114,7 @@ void GridPlacer::AddNoPlaceArea(const BoundsInt& b) {
 
 std::vector<Vector3Int> GridPlacer::GetGrids() const {
     std::vector<Vector3Int> grids;
+    grids.reserve(_paramList.size());
     for (const Param<Transform>& param : _paramList) grids.push_back(param.grids());
     return grids;
 }

@@ -32,6 +32,7 @@ std::vector<Vector3Int> SpawnGrid::GetRandomCells(int count) const {
         throw std::out_of_range(fmt::format("A grid of {} cells has no {} distinct cells.", cells.size(), count));
     }
     std::vector<Vector3Int> drawn;
+    drawn.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) drawn.push_back(Utils::PickRandom(cells));
     return drawn;
 }

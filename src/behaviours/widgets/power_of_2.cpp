@@ -7,7 +7,7 @@ using namespace Engine;
 
 std::string ToPowerOf2Str(std::uint64_t num) {
     constexpr std::uint64_t LargestInFull = 2048;
-    const std::string digits = std::to_string(num);
+    std::string digits = std::to_string(num);
     if (num <= LargestInFull) return digits;
     const size_t exponent = digits.size() - 1;
     return digits.substr(0, exponent % 3 + 1).append(suffix[exponent / 3]);

@@ -43,6 +43,7 @@ Transform* FindNearest(const Reader& reader) {
         if (Transform* found = SearchDown({around}, reader)) return found;
     }
     std::vector<Transform*> roots;
+    roots.reserve(scope.roots.size());
     for (SceneObject* root : scope.roots) roots.push_back(&root->transform());
     return SearchDown(std::move(roots), reader);
 }

@@ -72,9 +72,9 @@ void AddCap(Geometry& geometry, std::span<const Vector2> outline, Vector3 normal
     for (size_t i = 0, misses = 0; left.size() >= 3 && misses < left.size(); ++i, ++misses) {
         const size_t count = left.size();
         const uint32_t before = left[(i + count - 1) % count], tip = left[i % count], after = left[(i + 1) % count];
-        const Vector2 a = outline[before], b = outline[tip], c = outline[after];
+        const Vector2 &a = outline[before], &b = outline[tip], &c = outline[after];
         const auto isInside = [&](uint32_t index) {
-            const Vector2 p = outline[index];
+            const Vector2& p = outline[index];
             return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
                    Cross(a - c, p - c) >= 0;
         };

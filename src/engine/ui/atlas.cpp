@@ -26,7 +26,7 @@ void Atlas::BeginFrame() {
 
 Atlas::Picture Atlas::Find(const Sprite& sprite, float scale) {
     const Ref<Texture> source = sprite.texture();
-    const Picture own{source.get(), sprite.uvRect()};
+    Picture own{source.get(), sprite.uvRect()};
     if (!source || !source->isScalable()) return own;
 
     const auto longest = static_cast<float>(std::max(source->width(), source->height()));

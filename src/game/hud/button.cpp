@@ -32,6 +32,7 @@ Button& Button::SetButtonColor(const Color& color) {
 
 std::vector<Color> Button::GetButtonColors() const {
     std::vector<Color> colors;
+    colors.reserve(_coloredGraphics.size());
     for (const auto& graphic : _coloredGraphics) colors.push_back(graphic->color());
     return colors;
 }
