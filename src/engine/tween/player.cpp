@@ -33,9 +33,4 @@ void Player::Kill(const Ref<Object>& target) {
     }
 }
 
-bool Player::Has(const Ref<Object>& target) const {
-    return std::ranges::any_of(_nodes,
-                               [&](const auto& node) { return node && node->isActive() && node->target == target; });
-}
-
 } // namespace Tween

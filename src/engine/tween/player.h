@@ -20,7 +20,6 @@ public:
     /// A tween made during the pass waits for the next one.
     void Advance();
     void Kill(const Engine::Ref<Engine::Object>& target);
-    bool Has(const Engine::Ref<Engine::Object>& target) const;
     void Clear() { _nodes.clear(); }
     size_t count() const { return _nodes.size(); }
 

@@ -92,10 +92,6 @@ Handle LocalMoveAxis(Target target, int axis, float coordinate, float seconds) {
     return Coordinate<&Transform::localPosition, &Transform::SetLocalPosition>(target, axis, coordinate, seconds);
 }
 
-Handle Rotate(Target target, const Vector3& degrees, float seconds) {
-    return Angles<&Transform::eulerAngles, &Transform::SetEulerAngles>(target, degrees, seconds);
-}
-
 Handle LocalRotate(Target target, const Vector3& degrees, float seconds) {
     return Angles<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(target, degrees, seconds);
 }

@@ -32,11 +32,6 @@ Handle Handle::SetEase(Ease ease) const {
     return Edit(_node, [&](Node& node) { node.ease = ease; });
 }
 
-Handle Handle::SetEase(Curve curve) const {
-    return Edit(_node,
-                [&](Node& node) { node.callbacks().customEase = [curve](float t) { return curve.Evaluate(t); }; });
-}
-
 Handle Handle::SetDelay(float seconds) const {
     return Edit(_node, [&](Node& node) { node.delay = NotNegative(seconds); });
 }
@@ -65,10 +60,6 @@ Handle Handle::SetTarget(Ref<Object> target) const {
         node.target = target;
         if (node.subject == Ref<Object>()) node.subject = target;
     });
-}
-
-Handle Handle::From() const {
-    return Edit<ValueNode>(_node, [](ValueNode& node) { node.StartFrom(std::nullopt); });
 }
 
 Handle Handle::From(Value start) const {
@@ -101,12 +92,6 @@ Handle Handle::Play() const {
 
 void Handle::Kill() const {
     if (_node) _node->Kill();
-}
-
-void Handle::Complete() const {
-    if (!isActive()) return;
-    Node& node = *_node;
-    node.loops < 0 ? node.Kill() : node.Seek(Math::Infinity);
 }
 
 Sequence Sequence::Create() {
@@ -148,10 +133,6 @@ Sequence Sequence::AppendCallback(Callback callback) const {
     return _node ? Append(Delay(0, std::move(callback))) : *this;
 }
 
-Sequence Sequence::InsertCallback(float time, Callback callback) const {
-    return _node ? Insert(time, Delay(0, std::move(callback))) : *this;
-}
-
 Handle Animate(std::function<Value()> get, std::function<void(Value)> set, Value end, float seconds) {
     auto& node = Shared<Player>().Add<ValueNode>();
     node.get = std::move(get);
@@ -168,7 +149,5 @@ Handle Delay(float seconds, Handle::Callback callback) {
 void Kill(Ref<Object> target) {
     if (target) Shared<Player>().Kill(target);
 }
-
-bool IsTweening(Ref<Object> target) { return target && Shared<Player>().Has(target); }
 
 } // namespace Tween

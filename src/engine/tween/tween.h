@@ -62,7 +62,6 @@ public:
     float duration() const;
 
     Handle SetEase(Ease ease) const;
-    Handle SetEase(Engine::Curve curve) const;
     Handle SetDelay(float seconds) const;
     Handle SetLoops(int count, Loop loop = Loop::Restart) const;
     /// The end value is an offset from the start.
@@ -73,8 +72,6 @@ public:
     Handle SetUnscaled() const;
     /// What it dies with, and what `Tween::Kill` finds it by.
     Handle SetTarget(Engine::Ref<Engine::Object> target) const;
-    /// Jumps to the end value now and plays back to the current one.
-    Handle From() const;
     /// Jumps to this value now and plays from it.
     Handle From(Value start) const;
 
@@ -90,8 +87,6 @@ public:
     Handle Play() const;
     /// Stops it where it is.
     void Kill() const;
-    /// Jumps to the end, with the callbacks on the way. One that loops for ever is killed.
-    void Complete() const;
 
     auto operator co_await() const {
         return Engine::Until([handle = *this] { return !handle.isActive(); });
@@ -120,7 +115,6 @@ public:
     Sequence Insert(float time, const Handle& tween) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(Callback callback) const;
-    Sequence InsertCallback(float time, Callback callback) const;
 };
 
 Handle Animate(std::function<Value()> get, std::function<void(Value)> set, Value end, float seconds);
@@ -143,7 +137,6 @@ Handle Delay(float seconds, Handle::Callback callback);
 
 /// Kills every tween with this target, except those inside sequences.
 void Kill(Engine::Ref<Engine::Object> target);
-bool IsTweening(Engine::Ref<Engine::Object> target);
 
 // These have the transform as their target, and throw when it is empty.
 using Target = Engine::Ref<Engine::Transform>;
@@ -155,7 +148,6 @@ Handle MoveAxis(Target target, int axis, float coordinate, float seconds);
 Handle LocalMoveAxis(Target target, int axis, float coordinate, float seconds);
 
 /// To Euler angles, each the shorter way round.
-Handle Rotate(Target target, const Engine::Vector3& degrees, float seconds);
 Handle LocalRotate(Target target, const Engine::Vector3& degrees, float seconds);
 /// Along the shortest arc.
 Handle RotateTo(Target target, const Engine::Quaternion& rotation, float seconds);

@@ -33,10 +33,6 @@ Handle Fade(Ref<CanvasGroup> target, float alpha, float seconds) {
     return Drive(target, &CanvasGroup::alpha, set, alpha, seconds);
 }
 
-Handle Fill(Ref<Image> target, float amount, float seconds) {
-    return Drive(target, &Image::fillAmount, &Image::SetFillAmount, amount, seconds);
-}
-
 Handle AnchoredMove(Ref<RectTransform> target, const Vector2& position, float seconds) {
     return Drive(target, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition, position, seconds);
 }
@@ -50,10 +46,6 @@ Handle AnchoredMoveAxis(Ref<RectTransform> target, int axis, float coordinate, f
         rect.SetAnchoredPosition(position);
     };
     return Drive(target, get, set, coordinate, seconds);
-}
-
-Handle SizeDelta(Ref<RectTransform> target, const Vector2& sizeDelta, float seconds) {
-    return Drive(target, &RectTransform::sizeDelta, &RectTransform::SetSizeDelta, sizeDelta, seconds);
 }
 
 } // namespace Tween

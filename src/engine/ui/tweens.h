@@ -5,7 +5,6 @@
 namespace Engine {
 class CanvasGroup;
 class Graphic;
-class Image;
 class RectTransform;
 } // namespace Engine
 
@@ -16,11 +15,9 @@ Handle Tint(Engine::Ref<Engine::Graphic> target, const Engine::Color& color, flo
 /// The alpha only.
 Handle Fade(Engine::Ref<Engine::Graphic> target, float alpha, float seconds);
 Handle Fade(Engine::Ref<Engine::CanvasGroup> target, float alpha, float seconds);
-Handle Fill(Engine::Ref<Engine::Image> target, float amount, float seconds);
 
 Handle AnchoredMove(Engine::Ref<Engine::RectTransform> target, const Engine::Vector2& position, float seconds);
 /// One coordinate only: 0 is x, 1 y.
 Handle AnchoredMoveAxis(Engine::Ref<Engine::RectTransform> target, int axis, float coordinate, float seconds);
-Handle SizeDelta(Engine::Ref<Engine::RectTransform> target, const Engine::Vector2& sizeDelta, float seconds);
 
 } // namespace Tween

@@ -42,7 +42,6 @@ TEST_F(TweenTest, SettingsShapeAMove) {
         {"out-quad by default", [](auto) {}, 8, 10},
         {"delay", [&](auto tween) { linear(tween).SetDelay(2); }, 2, 6},
         {"relative", [&](auto tween) { linear(tween).SetRelative(); }, 7, 12},
-        {"from the end", [&](auto tween) { linear(tween).From(); }, 6, 2},
         {"from a value", [&](auto tween) { linear(tween).From(Vector3(-10, 0, 0)); }, 0, 10},
         {"speed", [&](auto tween) { linear(tween).SetSpeedBased(); }, 2.5f, 4.5f},
         {"restart", [](auto tween) { tween.SetLoops(Tween::Forever); }, 8, 8},

@@ -175,15 +175,11 @@ TEST_F(LayoutTest, TweensChangeOnlyTheirOwnValueAndDieWithTheirTarget) {
     const auto group = At("A").Find<CanvasGroup>();
     Tween::Fade(image, 0, 1).SetEase(Ease::Linear);
     Tween::Fade(group, 0.5f, 0.25f);
-    Tween::Fill(image, 0.25f, 0.25f);
-    Tween::SizeDelta(At("A"), {8, 9}, 0.25f);
     const auto move = Tween::AnchoredMoveAxis(At("A"), 1, 100, 1).SetEase(Ease::Linear);
     image->SetColor(Colors::Red);
     RunFor(0.5f);
     EXPECT_THAT(Color32(image->color()), Testing::LooksLike(Colors::Red.WithAlpha(0.5f)));
     EXPECT_EQ(group->alpha, 0.5f);
-    EXPECT_EQ(image->fillAmount(), 0.25f);
-    EXPECT_EQ(At("A").size(), Vector2(8, 9));
     EXPECT_THAT(At("A").transform().position(), Near({205, 150, 0}));
     Destroy(root->gameObject());
     RunFrames(2);
