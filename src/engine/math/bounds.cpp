@@ -22,8 +22,4 @@ Bounds Bounds::Transformed(const Matrix4& matrix) const {
     return result;
 }
 
-bool BoundsInt::Contains(const Vector3Int& cell) const {
-    return glm::all(glm::lessThanEqual(min(), cell)) && glm::all(glm::lessThan(cell, max()));
-}
-
 } // namespace Engine

@@ -37,9 +37,6 @@ struct BoundsInt {
 
     Vector3Int min() const { return glm::min(position, position + size); }
     Vector3Int max() const { return glm::max(position, position + size); }
-    Vector3 center() const { return Vector3(position) + Vector3(size) * 0.5f; }
-
-    bool Contains(const Vector3Int& cell) const;
 
     friend bool operator==(const BoundsInt&, const BoundsInt&) = default;
 };

@@ -12,10 +12,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return Curve({{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return Curve({{startTime, startValue}, {endTime, endValue}});
-}
-
 float Curve::Evaluate(float time) const {
     if (_keys.empty()) return 0;
     const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);

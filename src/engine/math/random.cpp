@@ -38,13 +38,6 @@ float Value() {
 
 Vector2 InsideUnitCircle() { return InsideUnitBall<2>(); }
 
-Vector3 InsideUnitSphere() { return InsideUnitBall<3>(); }
-
 Vector3 OnUnitSphere() { return glm::normalize(InsideUnitBall<3>(1e-4f)); }
-
-Quaternion Rotation() {
-    const Vector4 point = glm::normalize(InsideUnitBall<4>(1e-4f));
-    return {point.w, point.x, point.y, point.z};
-}
 
 } // namespace Engine::Random

@@ -17,8 +17,6 @@ float Range(float min, float max);
 float Value();
 
 Vector2 InsideUnitCircle();
-Vector3 InsideUnitSphere();
 Vector3 OnUnitSphere();
-Quaternion Rotation();
 
 } // namespace Engine::Random

@@ -54,7 +54,6 @@ constexpr int Saturate(long long value) {
 
 /// Equal within a millionth of the larger magnitude.
 bool Approximately(float a, float b);
-float MoveTowards(float from, float to, float maxStep);
 /// Wraps into 0..length.
 float Repeat(float value, float length);
 /// Bounces between 0 and `length`.

@@ -45,12 +45,6 @@ glm::vec<N, float> ClampLength(const glm::vec<N, float>& v, float maxLength) {
     return SqrLength(v) > maxLength * maxLength ? glm::normalize(v) * maxLength : v;
 }
 
-template <glm::length_t N>
-glm::vec<N, float> MoveTowards(const glm::vec<N, float>& from, const glm::vec<N, float>& to, float maxStep) {
-    const float distance = glm::distance(from, to);
-    return distance == 0 || distance <= maxStep ? to : from + (to - from) / distance * maxStep;
-}
-
 /// The unsigned angle in degrees; 0 when either vector is zero.
 template <glm::length_t N>
 float Angle(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {

@@ -40,7 +40,7 @@ TEST(MathTest, ConversionsRoundHalvesToEvenAndNeverOverflow) {
 
 TEST(MathTest, CurvesFollowTheirTangentsAndHoldTheirEnds) {
     EXPECT_FLOAT_EQ(Curve::Linear(1, 2, 3, 6).Evaluate(1.5f), 3);
-    EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
+    EXPECT_FLOAT_EQ(Curve({{0, 0}, {1, 1}}).Evaluate(0.25f), 0.15625f);
     EXPECT_FLOAT_EQ(Curve::Linear(1, 2, 3, 6).Evaluate(-5), 2);
     EXPECT_FLOAT_EQ(Curve::Linear(1, 2, 3, 6).Evaluate(9), 6);
 }

@@ -174,7 +174,7 @@ TEST_F(SceneTest, TwoEnginesInTurnGiveTheSameRun) {
     struct Wanderer : Behaviour {
         void OnStart() override { Run(CoWander()); }
         Routine CoWander() {
-            co_await Tween::Move(transform(), Random::InsideUnitSphere(), Random::Range(0.1f, 0.4f));
+            co_await Tween::Move(transform(), Random::OnUnitSphere(), Random::Range(0.1f, 0.4f));
             if (Time::time() < 2) Instantiate(Ref(this));
             if (Random::Value() < 0.3f) Instantiate(Ref(this));
             if (Random::Value() < 0.5f) Destroy(gameObject(), 0.1f);
