@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 
 #include "engine/content/library.h"
 #include "engine/core/runtime.h"
@@ -29,18 +28,6 @@ std::optional<std::string> FindFile(std::string_view name) {
         if (std::error_code error; fs::is_regular_file(file, error)) return file.string();
     }
     return std::nullopt;
-}
-
-std::vector<std::string> ListFiles(std::string_view folder) {
-    std::set<std::string> names;
-    if (!StaysInside(folder)) return {};
-    for (const std::string& root : Runtime::Current().options().contentFolders) {
-        std::error_code missing;
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(root) / folder, missing)) {
-            if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(root).generic_string());
-        }
-    }
-    return {names.begin(), names.end()};
 }
 
 } // namespace Engine::Content

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/content/asset.h"
 #include "engine/content/references.h"
@@ -55,7 +54,5 @@ Ref<T> Create(Args&&... args) {
 
 /// Where a file, named with its extension, is on disk.
 std::optional<std::string> FindFile(std::string_view name);
-/// The names, with extensions, of all files in and below a folder, sorted. They start with the folder.
-std::vector<std::string> ListFiles(std::string_view folder);
 
 } // namespace Engine::Content

@@ -31,7 +31,6 @@ Graphics::Graphics() : _plan(std::make_unique<FramePlan>()) {}
 Graphics::~Graphics() = default;
 
 void Graphics::Draw() {
-    ++_finishedFrames;
     IGraphicsDevice* device = Device<IGraphicsDevice>();
     if (device && (device->hasWindow() || std::ranges::any_of(Shared<Running>().cameras, HasTarget))) {
         _stats = device->Show(Plan(device->hasWindow()));

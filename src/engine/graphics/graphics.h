@@ -24,8 +24,6 @@ public:
 
     /// The frame's own drawing. It does nothing while there is neither a window nor a render texture to draw into.
     void Draw();
-    /// How many frames have come to their drawing, whether or not there was anything to draw into.
-    int finishedFrames() const { return _finishedFrames; }
 
     /// Raised only for frames that are drawn: canvases add what they show.
     Event<CanvasList&> onCollectCanvases;
@@ -38,7 +36,6 @@ private:
     std::vector<std::unique_ptr<ViewBuilder>> _builders;
     CanvasList _canvases;
     DrawStats _stats;
-    int _finishedFrames = 0;
 };
 
 } // namespace Engine

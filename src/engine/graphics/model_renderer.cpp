@@ -29,22 +29,11 @@ void ModelRenderer::OnCreate() {
     piece();
 }
 
-void ModelRenderer::SetModel(Ref<Model> model, std::string piece) {
-    _model = model;
-    _piece = std::move(piece);
-    _sections = nullptr;
-}
-
 const ModelPiece* ModelRenderer::piece() const {
     if (!_model) return nullptr;
     const ModelPiece* piece = _model->FindPiece(_piece);
     if (!piece) throw ContentError(fmt::format("{}: the model {} has no piece \"{}\"", name(), _model->name(), _piece));
     return piece;
-}
-
-void ModelRenderer::SetColor(const std::string& name, Color color) {
-    _colors[name] = color;
-    _sections = nullptr;
 }
 
 size_t ModelRenderer::slotCount() const { return _model ? piece()->materials().size() : 1; }
@@ -86,11 +75,6 @@ void ModelRenderer::Submit(ViewBuilder& view) {
 }
 
 void Palette::Describe(Fields<Palette>& fields) { fields.Add("colors", &Palette::_colors); }
-
-void Palette::SetColor(const std::string& name, Color color) {
-    _colors[name] = color;
-    Repaint();
-}
 
 void Palette::Repaint() {
     for (const auto& renderer : FindAllInChildren<ModelRenderer>(Include::Inactive)) renderer->_sections = nullptr;

@@ -11,11 +11,8 @@ public:
     static void Describe(Fields<ModelRenderer>& fields);
 
     Ref<Model> model() const { return _model; }
-    void SetModel(Ref<Model> model, std::string piece = {});
     /// What it shows; null without a model. Throws ContentError when the model has no such piece.
     const ModelPiece* piece() const;
-    /// Replaces one of the model's named colours, for this renderer alone.
-    void SetColor(const std::string& name, Color color);
 
     Bounds bounds() const override;
     void Submit(ViewBuilder& view) override;
@@ -48,7 +45,6 @@ public:
     static void Describe(Fields<Palette>& fields);
 
     const NamedColors& colors() const { return _colors; }
-    void SetColor(const std::string& name, Color color);
 
 private:
     void OnEnable() override { Repaint(); }

@@ -21,12 +21,6 @@ std::unique_ptr<Texture> Texture::Decode(std::string bytes, Sampling sampling) {
     return texture;
 }
 
-void Texture::SetBitmap(Bitmap bitmap) {
-    _size = bitmap.size();
-    _bitmap = std::move(bitmap);
-    _svg.clear();
-}
-
 void Texture::Sharpen(float scale) {
     constexpr int LongestRaster = 2048;
     if (!isScalable()) return;

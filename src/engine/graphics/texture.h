@@ -30,7 +30,6 @@ public:
     const Bitmap& bitmap() const { return _bitmap; }
     /// Changed pixels show from the next drawn frame on.
     Bitmap& bitmap() { return _bitmap; }
-    void SetBitmap(Bitmap bitmap);
 
     bool isScalable() const { return !_svg.empty(); }
     /// Rasterises an SVG again if it is shown `scale` times its size and would look soft.

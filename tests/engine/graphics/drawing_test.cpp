@@ -152,13 +152,12 @@ TEST_F(DrawingTest, DifferentModelsShareADrawCallAndStillMoveMirrorAndVanishAlon
     row[0]->transform().SetPosition({-4, 3, 0});
     row[1]->SetEnabled(false);
     row[2]->transform().SetLocalScale({-1, 1, 1});
-    row[3]->SetColor("coat", Colors::Blue);
     row[4]->transform().SetLocalScale(Vector3(0));
     row[5]->transform().SetPosition(Vector3(std::nanf("")));
     Destroy(row[6]->gameObject());
     const Bitmap picture = Shoot();
     EXPECT_THAT(At(picture, {-4, 3, 0}), LooksLike(Colors::Red));
-    const Color expected[] = {Colors::Black, Colors::Black, Colors::Red,   Colors::Blue,
+    const Color expected[] = {Colors::Black, Colors::Black, Colors::Red,   Colors::Red,
                               Colors::Black, Colors::Black, Colors::Black, Colors::Red};
     for (int i = 0; i < 8; ++i) EXPECT_THAT(At(picture, {i - 4, 0, 0}), LooksLike(expected[i])) << i;
 }
@@ -166,11 +165,12 @@ TEST_F(DrawingTest, DifferentModelsShareADrawCallAndStillMoveMirrorAndVanishAlon
 TEST_F(DrawingTest, TheNearestPaletteColoursAModel) {
     const auto renderer = Show(R"({"quad": 2, "color": "coat*0.5"})");
     const auto outer = Spawn<Palette>(R"({"components": {"Palette": {"colors": {"coat": "#0f0"}}}})");
-    const auto inner = Make<Palette>(outer->transform());
+    const auto inner = Spawn<Palette>(R"({"components": {"Palette": {"colors": {"coat": "#00f"}}}})");
+    inner->transform().SetParent(outer->transform());
     EXPECT_THAT(At(Shoot(), {}), LooksLike(Color(0.5f, 0, 0)));
-    renderer->transform().SetParent(inner->transform());
+    renderer->transform().SetParent(outer->transform());
     EXPECT_THAT(At(Shoot(), {}), LooksLike(Color(0, 0.5f, 0)));
-    inner->SetColor("coat", Colors::Blue);
+    renderer->transform().SetParent(inner->transform());
     EXPECT_THAT(At(Shoot(), {}), LooksLike(Color(0, 0, 0.5f)));
 }
 
