@@ -42,8 +42,6 @@ public:
     void SetInteger(AnimatorId parameter, int value);
     int GetInteger(AnimatorId parameter) const;
 
-    /// Empty unless it is a humanoid.
-    const std::vector<BoneMap::Entry>& humanBones() const { return _bones.entries; }
     /// Empty for a bone that is not mapped.
     Ref<Transform> FindBone(HumanBone bone) const;
 

@@ -29,7 +29,6 @@ public:
 
     /// Logs an error when it cannot. Switching the surface off drops its mesh.
     void Bake();
-    bool isBaked() const { return _ground != nullptr; }
 
     /// Whether the collider, if it is scenery, shapes this mesh.
     bool Heeds(const Collider& collider) const;

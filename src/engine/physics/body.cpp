@@ -123,12 +123,6 @@ void Body::SetVelocity(const Vector3& velocity) {
     TakesPush(velocity);
 }
 
-void Body::SetAngularVelocity(const Vector3& velocity) {
-    if (_isKinematic || !Check(velocity)) return;
-    _actor->angularVelocity = velocity;
-    TakesPush(velocity);
-}
-
 bool Body::TakesPush(const Vector3& push) {
     if (!Check(push) || _isKinematic || !_actor->isInWorld || push == Vector3()) return false;
     Wake();

@@ -106,8 +106,6 @@ void Body2D::AddTorque(float torque, ForceMode2D mode) {
     }
 }
 
-bool Body2D::isSleeping() const { return !_body || !_body->IsAwake(); }
-
 void Body2D::Sleep() {
     if (!_body) return;
     Shared<World2D>().Refresh();

@@ -45,7 +45,6 @@ public:
     void AddForce(const Vector2& force, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
-    bool isSleeping() const;
     void Sleep();
 
 private:

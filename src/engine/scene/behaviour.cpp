@@ -8,8 +8,6 @@ namespace Engine {
 
 RoutineHandle Behaviour::Run(Routine routine) { return Shared<RoutineRunner>().Start(*this, std::move(routine)); }
 
-void Behaviour::StopAllRoutines() { Shared<RoutineRunner>().StopAll(*this); }
-
 void Behaviour::Forgo(Phase phase) {
     Shared<World>().schedule().Discharge(*this, phase);
     _places[static_cast<size_t>(phase)] = Forgone;

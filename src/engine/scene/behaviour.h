@@ -22,7 +22,6 @@ public:
     /// Runs the routine up to its first wait. It ends when the object is deactivated or this behaviour destroyed, but
     /// not when it is merely disabled. On an inactive object it logs an error and does not start.
     RoutineHandle Run(Routine routine);
-    void StopAllRoutines();
 
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}

@@ -13,11 +13,6 @@ int Layers::Find(std::string_view name) {
     return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
-std::string_view Layers::Name(int layer) {
-    const auto& names = Project::Current().layers;
-    return layer >= 0 && layer < std::ssize(names) ? names[layer] : std::string_view();
-}
-
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
     LayerMask mask;
     for (const std::string_view name : names) {

@@ -17,8 +17,6 @@ inline constexpr int Count = 32;
 
 /// -1 for a name that is not in the table.
 int Find(std::string_view name);
-/// Empty for a number without a name.
-std::string_view Name(int layer);
 
 } // namespace Layers
 

@@ -66,12 +66,6 @@ RoutineHandle RoutineRunner::Start(Behaviour& owner, Routine routine) {
     return RoutineHandle(running);
 }
 
-void RoutineRunner::StopAll(const Behaviour& owner) {
-    for (const auto& routine : _routines) {
-        if (routine->IsOwnedBy(owner)) routine->Stop();
-    }
-}
-
 void RoutineRunner::Resume() {
     for (size_t i = 0, count = _routines.size(); i < count; ++i) _routines[i]->Resume();
     // Frames are destroyed outside the sweep, since their locals' destructors may start or stop routines.

@@ -13,7 +13,6 @@ public:
     RunningRoutine(Behaviour& owner, Routine routine);
 
     bool isRunning() const;
-    bool IsOwnedBy(const Behaviour& owner) const { return _owner == &owner; }
     void Stop() { Retire(); }
 
     /// Runs on, if its wait is over, until it waits again or ends.
@@ -34,7 +33,6 @@ private:
 class RoutineRunner {
 public:
     RoutineHandle Start(Behaviour& owner, Routine routine);
-    void StopAll(const Behaviour& owner);
     void Resume();
     void Clear() { _routines.clear(); }
     size_t count() const { return _routines.size(); }

@@ -32,8 +32,6 @@ public:
         Paint paint;
     };
 
-    static inline const Rect WholeTexture{{0, 0}, {1, 1}};
-
     /// How many screen pixels a unit of the rectangle covers.
     float pixelsPerUnit = 1;
 

@@ -17,7 +17,6 @@ public:
     const std::string& text() const { return _text; }
     /// Control characters, and what exceeds the length limit, are dropped.
     void SetText(std::string text);
-    bool isEditing() const { return _isEditing; }
 
     void OnPointerClick(const PointerEvent& pointer) override;
 

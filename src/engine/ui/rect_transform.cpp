@@ -89,11 +89,6 @@ void RectTransform::SetPivot(const Vector2& pivot) {
     Reshape();
 }
 
-void RectTransform::SetOffsets(const Vector2& min, const Vector2& max) {
-    SetSizeDelta(max - min);
-    Place(min + _sizeDelta * pivot());
-}
-
 Ref<RectTransform> RectTransform::parent() const {
     const Ref<Transform> above = transform().parent();
     return above ? above->FindInParents<RectTransform>() : nullptr;

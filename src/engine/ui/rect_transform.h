@@ -58,7 +58,6 @@ public:
     /// The lower-left corner from the lower-left anchor, and the upper-right one from the upper-right anchor.
     Vector2 offsetMin() const { return anchoredPosition() - _sizeDelta * pivot(); }
     Vector2 offsetMax() const { return offsetMin() + _sizeDelta; }
-    void SetOffsets(const Vector2& min, const Vector2& max);
 
     Ref<RectTransform> parent() const;
     /// A layout group leaves it where it is.

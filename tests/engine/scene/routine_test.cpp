@@ -52,7 +52,6 @@ TEST_F(RoutineTest, EndsWithItsOwnerEvenFromInsideItself) {
     using End = std::function<void(Behaviour&, RoutineHandle)>;
     const std::pair<End, int> cases[] = {
         {[](Behaviour&, RoutineHandle handle) { handle.Stop(); }, 2},
-        {[](Behaviour& owner, RoutineHandle) { owner.StopAllRoutines(); }, 2},
         {[](Behaviour& owner, RoutineHandle) { DestroyImmediate(owner); }, 2},
         {[](Behaviour& owner, RoutineHandle) { DestroyImmediate(owner.gameObject()); }, 2},
         {[](Behaviour& owner, RoutineHandle) {
