@@ -81,16 +81,6 @@ private:
     double _end;
 };
 
-/// The same in real time.
-class UnscaledSeconds final : public NextFrame {
-public:
-    explicit UnscaledSeconds(float seconds) : _end(Time::unscaledTime() + seconds) {}
-    bool IsOver() override { return NextFrame::IsOver() && !(Time::unscaledTime() < _end); }
-
-private:
-    double _end;
-};
-
 /// Does not pause at all when the condition holds already.
 template <class Condition>
 class Until final : public Wait {

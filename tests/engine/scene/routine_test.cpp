@@ -37,14 +37,11 @@ TEST_F(RoutineTest, RunsAtOnceAndResumesAfterEachKindOfWait) {
         mark();
         co_await Tween::Scale(owner->transform(), 2, 0.16f);
         mark();
-        Time::SetTimeScale(0);
-        co_await UnscaledSeconds(0.16f);
-        mark();
     };
     const RoutineHandle handle = owner->Run(routine());
     RunFrames(100);
     // A separate routine that was started later ends later in its frame, so its end is seen in the next.
-    EXPECT_THAT(frames, testing::ElementsAre(0, 1, 31, 40, 51, 61, 71));
+    EXPECT_THAT(frames, testing::ElementsAre(0, 1, 31, 40, 51, 61));
     EXPECT_FALSE(handle.isRunning());
 }
 
