@@ -12,11 +12,10 @@ namespace {
 using namespace Engine;
 using testing::ElementsAre;
 
-class ProgressTest : public PrototypeTest {
+class ProgressTest : public CanvasTest {
 protected:
     void SetUp() override {
-        PrototypeTest::SetUp();
-        canvas = MakeCanvas();
+        CanvasTest::SetUp();
         bar = AddBar({0, 0});
     }
 
@@ -46,7 +45,6 @@ protected:
     float PointerX() const { return Named("Pointer", &*bar).transform().position().x; }
     float MarkerX(int slot) const { return Markers().at(slot)->transform().position().x; }
 
-    Ref<Transform> canvas;
     Ref<LevelProgressBar> bar;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/content/content.h"
 #include "engine/scene/scene_object.h"
 #include "support/finger.h"
 #include "support/picture_test.h"
@@ -27,6 +28,23 @@ protected:
     Engine::Ref<Engine::Transform> MakeCanvas(std::string_view background = "#6C5A8E");
 
     Testing::Finger finger;
+};
+
+/// Lays the shell's interface templates out on an overlay canvas of their own.
+class CanvasTest : public PrototypeTest {
+protected:
+    void SetUp() override {
+        PrototypeTest::SetUp();
+        canvas = MakeCanvas();
+    }
+
+    /// The `T` on a new copy of the template at `path`.
+    template <class T>
+    Engine::Ref<T> Make(std::string_view path) {
+        return Engine::Instantiate(Engine::Content::Load<Engine::SceneObject>(path), canvas)->template Find<T>();
+    }
+
+    Engine::Ref<Engine::Transform> canvas;
 };
 
 } // namespace Quillmoor::Prototype

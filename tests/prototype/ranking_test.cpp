@@ -19,18 +19,8 @@ using testing::ElementsAre;
 
 Ref<Texture> Flag(std::string_view name) { return Content::Load<Texture>(fmt::format("Prototype/Flags/{}", name)); }
 
-class RankingTest : public PrototypeTest {
+class RankingTest : public CanvasTest {
 protected:
-    void SetUp() override {
-        PrototypeTest::SetUp();
-        canvas = MakeCanvas();
-    }
-
-    template <class T>
-    Ref<T> Make(std::string_view path) {
-        return Instantiate(Content::Load<SceneObject>(path), canvas)->Find<T>();
-    }
-
     /// The ranking's rows in the order in which they are laid out.
     std::vector<Ref<PlayerRankingItem>> Rows() const { return Named("List").FindAllInChildren<PlayerRankingItem>(); }
     std::vector<int> Ranks() const {
@@ -57,8 +47,6 @@ protected:
         }
         return true;
     }
-
-    Ref<Transform> canvas;
 };
 
 TEST_F(RankingTest, APreparedRankingCentresThePlayerAmongMadeUpNeighbours) {

@@ -20,20 +20,7 @@ using testing::ElementsAre;
 
 Ref<Sprite> Icon(std::string_view name) { return Content::Load<Sprite>(fmt::format("Prototype/Sprites/{}", name)); }
 
-class UiTest : public PrototypeTest {
-protected:
-    void SetUp() override {
-        PrototypeTest::SetUp();
-        canvas = MakeCanvas();
-    }
-
-    template <class T>
-    Ref<T> Make(std::string_view path) {
-        return Instantiate(Content::Load<SceneObject>(path), canvas)->Find<T>();
-    }
-
-    Ref<Transform> canvas;
-};
+class UiTest : public CanvasTest {};
 
 class OverlayScreenTest : public UiTest {
 protected:
