@@ -199,7 +199,7 @@ OrderedMap<Engine::Vector3Int, int> GetConnected(const Grid3<T>& grid, const Eng
             trail.pop_back();
             continue;
         }
-        const Engine::Vector3Int offset = NeighborOffsets[visit.nextOffset++];
+        const Engine::Vector3Int& offset = NeighborOffsets[visit.nextOffset++];
         if (onlyOneDistance && std::abs(offset.x) + std::abs(offset.y) + std::abs(offset.z) > 1) continue;
         const Engine::Vector3Int neighbor = visit.cell + offset;
         if (!IsInBounds(grid, neighbor) || !tested.insert(neighbor).second) continue;

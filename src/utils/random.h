@@ -39,6 +39,7 @@ template <Indexable List>
 auto GetRandom(const List& list, int count) {
     if (count < 0) throw std::out_of_range("The count cannot be negative.");
     std::vector<std::ranges::range_value_t<List>> picks;
+    picks.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) picks.push_back(GetRandom(list));
     return picks;
 }
