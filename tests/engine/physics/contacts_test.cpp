@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/math/random.h"
 #include "physics_fixture.h"
 
@@ -65,6 +67,78 @@ TEST_F(ContactsTest, OverlapIsDecidedByTheShapesAndNotTheirBounds) {
         RunSteps();
         EXPECT_EQ(area->Take().size(), touches ? 1u : 0u);
     }
+}
+
+TEST_F(ContactsTest, ARoundTriggerHearsOfTheSmallThingsWithinItsReachAndNoOthers) {
+    // A capsule of radius 1 whose spine runs from -1 to 1 along y (or x, lying), or a ball of radius 1, and a box of
+    // 0.4 x 0.2 x 0.2.
+    constexpr auto Capsule = R"("CapsuleCollider": {"radius": 1, "height": 4, "isTrigger": true})";
+    constexpr auto Lying = R"("CapsuleCollider": {"radius": 1, "height": 4, "direction": 0, "isTrigger": true})";
+    constexpr auto Ball = R"("SphereCollider": {"radius": 1, "isTrigger": true})";
+    struct Case {
+        const char* round;
+        Vector3 position;
+        float turn;
+        bool touches;
+    };
+    for (const auto& [round, position, turn, touches] : {
+             // Wholly inside, near the rim, just clear of it along x (the box's face is at 0.2 beyond its centre).
+             Case{Capsule, {0.3f, 0.5f, 0}, 0, true},
+             Case{Capsule, {1.15f, 0, 0}, 0, true},
+             Case{Capsule, {1.25f, 0, 0}, 0, false},
+             // Beyond the end of the spine, the rim is the cap's: 1 from (0, 1, 0) to the box's bottom face.
+             Case{Capsule, {0, 2.05f, 0}, 0, true},
+             Case{Capsule, {0, 2.15f, 0}, 0, false},
+             // A corner first: the nearest corner of a box at (c, 0, c) is (c - 0.2, c - 0.1).
+             Case{Capsule, {0.85f, 0, 0.85f}, 0, true},  // 0.65, 0.75: 0.99 from the spine
+             Case{Capsule, {0.87f, 0, 0.87f}, 0, false}, // 0.67, 0.77: 1.02
+             // Turned a quarter about y, its long side faces x.
+             Case{Capsule, {1.05f, 0, 0}, 90, true},
+             Case{Capsule, {1.15f, 0, 0}, 90, false},
+             Case{Lying, {2.15f, 0, 0}, 0, true},
+             Case{Lying, {2.25f, 0, 0}, 0, false},
+             Case{Lying, {1, 1.05f, 0}, 0, true},
+             Case{Ball, {0, 0, 1.05f}, 0, true},
+             Case{Ball, {0, 0, 1.15f}, 0, false},
+             Case{Ball, {0, 1.15f, 0}, 0, false},
+             Case{Ball, {}, 45, true},
+         }) {
+        SCOPED_TRACE(testing::Message() << round << testing::PrintToString(position) << " turned " << turn);
+        Launch();
+        const auto hand =
+            Record(Spawn<Collider>(fmt::format(R"({{"components": {{"Body": {{"isKinematic": true}}, {}}}}})", round)));
+        const auto box = Box("Bill", position, Vector3(0.4f, 0.2f, 0.2f));
+        box->transform().SetRotation(Math::Euler({0, turn, 0}));
+        RunSteps();
+        EXPECT_EQ(hand->Take(), touches ? std::vector<std::string>{"enter Bill"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(ContactsTest, AHandSweptThroughAPileHearsOnceOfEachThingThatItPasses) {
+    // Bills of 0.46 x 0.05 x 0.26 every 0.5 along x and z; the hand reaches 1.2 from its path along x, so it passes
+    // over the rows from z = -1 to 1 (whose near sides are at most 1.13 away) and misses those at 1.5 (1.37 away).
+    const auto hand = Record(Spawn<Collider>(R"({"components": {"Body": {"isKinematic": true},
+        "CapsuleCollider": {"radius": 1.2, "height": 7, "isTrigger": true}}})"));
+    hand->transform().SetPosition({-8, 2, 0});
+    for (int row = -3; row <= 3; ++row) {
+        for (int column = -8; column <= 8; ++column) {
+            const auto bill = Box(fmt::format("{}", row), {column * 0.5f, 0.05f * ((column + row) % 3), row * 0.5f},
+                                  {0.46f, 0.05f, 0.26f});
+            bill->SetTrigger(true);
+            WithBody(bill, true);
+        }
+    }
+    RunSteps();
+    for (int step = 0; step < 160; ++step) {
+        hand->transform().SetPosition({-8 + step * 0.1f, 2, 0});
+        RunSteps();
+    }
+    std::map<std::string, int> enters, exits;
+    for (const std::string& call : hand->Take()) {
+        ++(call.starts_with("enter") ? enters : exits)[call.substr(call.find(' ') + 1)];
+    }
+    EXPECT_EQ(enters, exits);
+    EXPECT_EQ(enters, (std::map<std::string, int>{{"-2", 17}, {"-1", 17}, {"0", 17}, {"1", 17}, {"2", 17}}));
 }
 
 TEST_F(ContactsTest, CallsReachTheCollidersObjectAndItsBodysButNoDisabledBehaviour) {

@@ -14,9 +14,11 @@ constexpr float CollisionGap = 0.01f;
 
 bool HasTrigger(const Volume& a, const Volume& b) { return a.isTrigger || b.isTrigger; }
 
+/// A trigger's calls carry no point, so its overlaps are tested in the quickest way.
 std::optional<SurfacePoint> Test(const Volume& a, const Volume& b) {
     if (a.shape.isEmpty() || b.shape.isEmpty() || !a.Meets(b)) return {};
-    return a.shape.Contact(b.shape, HasTrigger(a, b) ? 0 : CollisionGap);
+    if (HasTrigger(a, b)) return a.shape.Overlaps(b.shape) ? std::optional(SurfacePoint{}) : std::nullopt;
+    return a.shape.Contact(b.shape, CollisionGap);
 }
 
 bool AreTouching(const Volume& a, const Volume& b) {

@@ -1,5 +1,7 @@
 #include "engine/physics/world/shape.h"
 
+#include <array>
+
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
@@ -53,6 +55,43 @@ std::optional<Span> StretchNear(const Bounds& target, const Vector3& padding, co
     span->enter = std::max(span->enter, 0.0f);
     span->leave = std::min(span->leave, maxDistance);
     return span->enter < span->leave ? span : std::nullopt;
+}
+
+/// From the segment that runs from `from` to `from + along` to the box of those half sizes round the origin.
+float SqrDistanceToBox(const Vector3& from, const Vector3& along, const Vector3& extents) {
+    // Along the segment the square of the distance is convex, and a quadratic between the points where the segment
+    // crosses the plane of a face: the least of each piece's least values is exact.
+    std::array<float, 8> cuts{0, 1};
+    int count = 2;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == 0) continue;
+        for (const float face : {-extents[axis], extents[axis]}) {
+            const float at = (face - from[axis]) / along[axis];
+            if (!(at > 0 && at < 1)) continue;
+            // In order, as they come.
+            int place = count++;
+            for (; cuts[place - 1] > at; --place) cuts[place] = cuts[place - 1];
+            cuts[place] = at;
+        }
+    }
+    float nearest = Math::Infinity;
+    for (int piece = 0; piece + 1 < count; ++piece) {
+        const float start = cuts[piece];
+        const float end = cuts[piece + 1];
+        // a t² + b t + c, from the axes on which this piece lies outside the box.
+        float a = 0, b = 0, c = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float middle = from[axis] + along[axis] * (start + end) / 2;
+            if (std::abs(middle) <= extents[axis]) continue;
+            const float offset = from[axis] - std::copysign(extents[axis], middle);
+            a += along[axis] * along[axis];
+            b += 2 * along[axis] * offset;
+            c += offset * offset;
+        }
+        const float at = a > 0 ? Math::Clamp(-b / (2 * a), start, end) : start;
+        nearest = std::min(nearest, (a * at + b) * at + c);
+    }
+    return std::max(nearest, 0.0f);
 }
 
 std::optional<SurfacePoint> Within(const btPointCollector& nearest, float maxGap) {
@@ -141,6 +180,27 @@ std::optional<SurfacePoint> Shape::Contact(const Shape& other, float maxGap, con
     const Vector3 center = _bounds.center + offset;
     if (!other._bounds.Contains(center)) return {};
     return SurfacePoint{center, Axis::Up, -thickness()};
+}
+
+std::optional<bool> Shape::MeetsRound(const Shape& round) const {
+    using Kind = CollisionGeometry::Kind;
+    if (_geometry.kind != Kind::Box ||
+        (round._geometry.kind != Kind::Sphere && round._geometry.kind != Kind::Capsule)) {
+        return {};
+    }
+    // A sphere is a capsule whose spine has no length.
+    const float radius = round._extents.x;
+    const float halfSpine = round._geometry.kind == Kind::Capsule ? std::max(round._extents.y - radius, 0.0f) : 0;
+    const Quaternion toBox = Math::Inverse(pose().rotation);
+    const Vector3 spine = toBox * (round.pose().rotation * Vector3(0, halfSpine, 0));
+    const Vector3 center = toBox * (round.pose().position - pose().position);
+    return SqrDistanceToBox(center - spine, spine * 2.0f, _extents) <= radius * radius;
+}
+
+bool Shape::Overlaps(const Shape& other) const {
+    if (const auto meets = MeetsRound(other)) return *meets;
+    if (const auto meets = other.MeetsRound(*this)) return *meets;
+    return Contact(other, 0).has_value();
 }
 
 std::optional<SurfacePoint> Shape::Raycast(const Ray& ray, float maxDistance) const {

@@ -50,6 +50,9 @@ public:
 
     /// The nearest point of `other` to this shape, shifted by `offset`, when the gap is at most `maxGap`.
     std::optional<SurfacePoint> Contact(const Shape& other, float maxGap, const Vector3& offset = {}) const;
+    /// Whether the two overlap, as a contact within no gap would find. Quick for a box and a ball or a capsule, as a
+    /// character's trigger and the small things that it passes.
+    bool Overlaps(const Shape& other) const;
     /// The ray's direction is a unit vector. A cast that starts inside the shape misses it.
     std::optional<SurfacePoint> Raycast(const Ray& ray, float maxDistance) const;
     std::optional<SurfacePoint> Cast(const Shape& moving, const Vector3& direction, float maxDistance) const;
@@ -59,6 +62,8 @@ public:
 
 private:
     void Build(const CollisionGeometry& geometry);
+    /// For a box and a sphere or a capsule, whether they overlap.
+    std::optional<bool> MeetsRound(const Shape& round) const;
     std::optional<SurfacePoint> RaycastBox(const Ray& ray, float maxDistance) const;
 
     std::variant<std::monostate, btBoxShape, btSphereShape, btCapsuleShape, btConvexHullShape> _storage;
