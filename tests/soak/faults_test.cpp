@@ -214,7 +214,14 @@ std::string PlayThrough(Fault fault) {
         if (!game.isRunning()) faults += fmt::format("the game stopped with exit code {}; ", game.Wait());
     }
     const std::string text = Slurp(log);
-    if (text.find("[error] Cannot write") == std::string::npos) faults += "no failure was logged; ";
+    // Once for the save and once for the preferences, however many saves the fault fails.
+    int failures = 0;
+    for (auto at = text.find("[error] Cannot write"); at != std::string::npos;
+         at = text.find("[error] Cannot write", at + 1)) {
+        ++failures;
+    }
+    if (failures == 0) faults += "no failure was logged; ";
+    if (failures > 2) faults += fmt::format("{} failures were logged; ", failures);
     if (text.find("[exception]") != std::string::npos) faults += "an exception was logged; ";
     const std::string complaints = Complaints(data, folder / "check");
     if (!complaints.empty()) faults += "the save did not load: " + complaints;

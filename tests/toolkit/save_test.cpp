@@ -1,5 +1,6 @@
 #include <array>
 #include <csignal>
+#include <filesystem>
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -148,6 +149,33 @@ TEST_F(SaveTest, AFailedSaveLeavesTheLastGoodOne) {
     EXPECT_FALSE(isSaved);
     EXPECT_THAT(TakeLog(Log::Level::Error), SizeIs(4));
     EXPECT_EQ(bytes(), LedgerJson);
+}
+
+TEST_F(SaveTest, AWriteThatKeepsFailingIsLoggedOnceUntilASaveSucceeds) {
+    const std::string other = path() + "2";
+    // A folder where the temporary file would go stands in for a disk that refuses writes.
+    const auto refuse = [&](const std::string& file, bool isRefused) {
+        if (isRefused) {
+            std::filesystem::create_directory(file + ".tmp");
+        } else {
+            std::filesystem::remove(file + ".tmp");
+        }
+    };
+    refuse(path(), true);
+    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_FALSE(SaveFile::Save(LedgerJson, path()));
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::StartsWith("Cannot write " + path())));
+    // Another file's failure is its own, and a failure of another kind is always told.
+    refuse(other, true);
+    EXPECT_FALSE(SaveFile::Save(LedgerJson, other));
+    EXPECT_FALSE(SaveFile::Save("", path(), true));
+    EXPECT_THAT(TakeLog(Log::Level::Error), SizeIs(2));
+
+    refuse(path(), false);
+    EXPECT_TRUE(SaveFile::Save(LedgerJson, path()));
+    refuse(path(), true);
+    EXPECT_FALSE(SaveFile::Save(LedgerJson, path()));
+    EXPECT_FALSE(SaveFile::Save(LedgerJson, other));
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::StartsWith("Cannot write " + path())));
 }
 
 TEST_F(SaveTest, AKilledSaveLeavesAWholeFile) {

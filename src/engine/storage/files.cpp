@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include <fcntl.h>
@@ -10,7 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/shared.h"
 
 namespace Engine::Files {
 namespace {
@@ -48,6 +51,11 @@ int WriteAndSync(const std::string& path, std::string_view bytes) {
     return ::fsync(file.number()) == 0 ? 0 : errno;
 }
 
+/// The files whose last write failed.
+struct FailedWrites {
+    std::set<std::string, std::less<>> paths;
+};
+
 } // namespace
 
 std::string InDataFolder(std::string_view name) { return fs::path(Runtime::Current().options().dataFolder) / name; }
@@ -77,6 +85,15 @@ void Replace(const std::string& path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         Fail("write", path, error);
     }
+}
+
+void LogFailedWrite(const std::string& path, const std::exception& failure) {
+    if (Shared<FailedWrites>().paths.insert(path).second) Log::Error(failure.what());
+}
+
+void NoteWritten(const std::string& path) {
+    auto& paths = Shared<FailedWrites>().paths;
+    if (!paths.empty()) paths.erase(path);
 }
 
 std::string SetAside(const std::string& path) {

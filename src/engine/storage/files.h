@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 /// Writes beside the file, syncs and renames: a kill or a full disk leaves the old bytes or the new, never a mix.
 void Replace(const std::string& path, std::string_view bytes);
+/// A disk that stays full or read-only fails every save: each file's failed write is logged at error level once, and
+/// again only after that file has been written.
+void LogFailedWrite(const std::string& path, const std::exception& failure);
+/// Tells that the file has been written.
+void NoteWritten(const std::string& path);
 /// Renames a file that could not be read to a free name beside it, "<path>.damaged" at first, and returns that name.
 std::string SetAside(const std::string& path);
 /// A missing file is no error.

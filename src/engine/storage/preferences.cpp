@@ -95,11 +95,14 @@ void DeleteAll() { Change().clear(); }
 bool Save() {
     Changes& changes = Shared<Changes>();
     changes.isNew = false;
+    if (!changes.isUnsaved) return true;
+    Store& store = Shared<Store>();
     try {
-        if (changes.isUnsaved) Shared<Store>().Write();
+        store.Write();
         changes.isUnsaved = false;
+        Files::NoteWritten(store.path);
     } catch (const std::exception& error) {
-        Log::Error(error.what());
+        Files::LogFailedWrite(store.path, error);
     }
     return !changes.isUnsaved;
 }

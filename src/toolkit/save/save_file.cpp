@@ -43,14 +43,21 @@ void SetLogEnable(bool isEnabled) { Shared<State>().isLogging = isEnabled; }
 std::string GeneratePathByPersistent(std::string_view fileName) { return Files::InDataFolder(fileName); }
 
 bool Save(std::string_view jsonText, const std::string& path, bool encrypt, std::string_view key, std::string_view iv) {
+    std::string bytes;
     try {
-        const std::string bytes = encrypt ? SealEnvelope(jsonText, key, iv) : std::string(jsonText);
-        MakeWayFor(path);
-        Files::Replace(path, bytes);
+        bytes = encrypt ? SealEnvelope(jsonText, key, iv) : std::string(jsonText);
     } catch (const std::exception& error) {
         Log::Error(error.what());
         return false;
     }
+    try {
+        MakeWayFor(path);
+        Files::Replace(path, bytes);
+    } catch (const std::exception& error) {
+        Files::LogFailedWrite(path, error);
+        return false;
+    }
+    Files::NoteWritten(path);
     if (logEnable()) Log::Info(encrypt ? "Encrypted save complete" : "Plain save complete");
     return true;
 }

@@ -47,5 +47,24 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheLastGoodFileAndIsLoggedOnce) {
     EXPECT_EQ(Preferences::GetInt("count"), 2);
 }
 
+TEST_F(PreferencesTest, AWriteThatKeepsFailingIsLoggedOnceUntilTheFileIsWrittenAgain) {
+    // A folder where the temporary file would go stands in for a disk that refuses writes.
+    const auto blocker = dataFolder / "preferences.json.tmp";
+    std::filesystem::create_directory(blocker);
+    for (int frame = 0; frame < 10; ++frame) {
+        Preferences::SetInt("count", frame);
+        RunFrames(1);
+    }
+    EXPECT_EQ(TakeLog(Log::Level::Error).size(), 1u);
+
+    std::filesystem::remove(blocker);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::Read(dataFolder / "preferences.json"), "{\"count\":9}");
+    std::filesystem::create_directory(blocker);
+    Preferences::SetInt("count", 10);
+    RunFrames(3);
+    EXPECT_EQ(TakeLog(Log::Level::Error).size(), 1u);
+}
+
 } // namespace
 } // namespace Engine
