@@ -13,8 +13,8 @@ constexpr float FarthestCast = 1e5f;
 
 template <class Visit>
 void ForEachWithin(const Bounds& box, LayerMask layers, TriggerRule triggers, Visit visit) {
-    for (Volume* volume : Shared<PhysicsWorld>().Find(box)) {
-        if ((layers.bits & volume->layerBit) && !(volume->isTrigger && triggers == TriggerRule::Ignore)) visit(*volume);
+    for (Volume* volume : Shared<PhysicsWorld>().Find(box, layers.bits)) {
+        if (!(volume->isTrigger && triggers == TriggerRule::Ignore)) visit(*volume);
     }
 }
 

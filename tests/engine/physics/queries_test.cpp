@@ -63,6 +63,19 @@ TEST_F(QueriesTest, BoxesAreCastAndOverlappedAsTheyAreTurned) {
     EXPECT_THAT(Physics::OverlapBox({0, 1, 0}, Vector3(NaN)), testing::IsEmpty());
 }
 
+TEST_F(QueriesTest, AColliderIsFoundUnderTheLayerThatItHasNow) {
+    const auto box = Box("Box", {});
+    const auto ground = LayerMask::Of({"Ground"});
+    const Vector3 half(0.5f);
+    EXPECT_THAT(Physics::OverlapBox({}, half, {}, ground), testing::IsEmpty());
+    box->gameObject().SetLayer(Layers::Find("Ground"));
+    EXPECT_THAT(Physics::OverlapBox({}, half, {}, ground), testing::ElementsAre(box));
+    EXPECT_THAT(Physics::OverlapBox({}, half, {}, LayerMask::Of({"Default"})), testing::IsEmpty());
+    box->gameObject().SetLayer(Layers::Find("Default"));
+    EXPECT_THAT(Physics::OverlapBox({}, half, {}, ground), testing::IsEmpty());
+    EXPECT_THAT(Physics::OverlapBox({}, half), testing::ElementsAre(box));
+}
+
 TEST_F(QueriesTest, AConvexColliderKeepsTheHullOfItsPoints) {
     const auto hull = Make<ConvexCollider>();
     for (const float height : {2.0f, 3.0f}) {

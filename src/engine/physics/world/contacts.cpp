@@ -79,7 +79,7 @@ void Contacts::Retest(Volume& volume, std::int64_t step) {
 }
 
 void Contacts::Discover(Volume& volume, VolumeIndex& index, std::int64_t step) {
-    for (Volume* other : index.Find(Grown(volume.shape.bounds(), CollisionGap))) {
+    for (Volume* other : index.Find(Grown(volume.shape.bounds(), CollisionGap), volume.meets)) {
         if (other->checkedStep == step || AreTouching(volume, *other)) continue;
         const auto contact = Test(volume, *other);
         if (!contact) continue;

@@ -30,7 +30,7 @@ void Mover::Gather(const Actor& actor, const Vector3& move, float margin) {
     for (const Volume* own : actor.volumes) {
         if (!own->isSolid()) continue;
         _thickness = std::min(_thickness, own->shape.thickness());
-        for (const Volume* other : _index.Find(Grown(Swept(own->shape.bounds(), move), margin))) {
+        for (const Volume* other : _index.Find(Grown(Swept(own->shape.bounds(), move), margin), own->meets)) {
             if (!other->isDynamic() && own->Blocks(*other)) _pairs.push_back({&own->shape, other});
         }
     }

@@ -149,9 +149,9 @@ void PhysicsWorld::Refresh(Volume& volume) {
     if ((isRefiled || isResized) && volume.isDynamic()) Wake(*volume.actor);
 }
 
-std::span<Volume* const> PhysicsWorld::Find(const Bounds& box) {
+std::span<Volume* const> PhysicsWorld::Find(const Bounds& box, std::uint32_t layers) {
     Refresh();
-    return _index.Find(box);
+    return _index.Find(box, layers);
 }
 
 } // namespace Engine

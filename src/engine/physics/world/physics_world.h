@@ -39,8 +39,8 @@ public:
 
     /// Brings the shapes up to date with their transforms.
     void Refresh();
-    /// The volumes whose bounds meet the box, up to date. The answer lasts until the next call.
-    std::span<Volume* const> Find(const Bounds& box);
+    /// The volumes of those layers (bits) whose bounds meet the box, up to date. The answer lasts until the next call.
+    std::span<Volume* const> Find(const Bounds& box, std::uint32_t layers = ~0u);
 
     const Vector3& gravity() const;
 

@@ -98,7 +98,7 @@ void PhysicsWorld::WakeNeighbours(float seconds) {
         if (!actor.disturbs()) continue;
         for (const Volume* own : actor.volumes) {
             if (!own->isSolid()) continue;
-            for (const Volume* other : _index.Find(ReachOf(*own, seconds))) {
+            for (const Volume* other : _index.Find(ReachOf(*own, seconds), own->meets)) {
                 if (other->isDynamic() && !other->actor->isAwake && own->Blocks(*other)) Wake(*other->actor);
             }
         }

@@ -241,7 +241,7 @@ void Simulation::Load(Actor& actor, const Vector3& gravity, float seconds) {
 void Simulation::AdmitNeighbours(const Actor& actor, VolumeIndex& index, float seconds) {
     for (const Volume* own : actor.volumes) {
         if (!own->isSolid()) continue;
-        for (Volume* other : index.Find(ReachOf(*own, seconds))) {
+        for (Volume* other : index.Find(ReachOf(*own, seconds), own->meets)) {
             if ((other->isDynamic() && other->actor->isAwake) || !own->Blocks(*other)) continue;
             if (other->standIn >= 0) {
                 StandIn& standIn = *_standIns[other->standIn];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -11,23 +12,26 @@ struct btDbvtNode;
 
 namespace Engine {
 
-/// Finds volumes by place. It is a tree of boxes in all three dimensions, so that the items of a tall stack are apart
-/// however many share one spot on the floor. Its answers depend on the order of changes alone, never on an address.
+/// Finds volumes by place and layer. Each layer has a tree of boxes in all three dimensions, so that the items of a
+/// tall stack are apart however many share one spot on the floor, and a thousand bills lying on top of one another cost
+/// nothing to a query that does not meet their layer. Its answers depend on the order of changes alone, never on an
+/// address.
 class VolumeIndex {
 public:
     VolumeIndex();
     VolumeIndex(const VolumeIndex&) = delete;
     ~VolumeIndex();
 
-    /// Files the volume under its present bounds. One with an empty shape is left out.
+    /// Files the volume under its present bounds and layer. One with an empty shape is left out.
     void Update(Volume& volume);
     void Remove(Volume& volume);
 
-    /// The volumes whose bounds meet the box. The answer lasts until the next call.
-    std::span<Volume* const> Find(const Bounds& box);
+    /// The volumes of those layers (bits) whose bounds meet the box, layer by layer. The answer lasts until the next
+    /// call.
+    std::span<Volume* const> Find(const Bounds& box, std::uint32_t layers = ~0u);
 
 private:
-    std::unique_ptr<btDbvt> _tree;
+    std::array<std::unique_ptr<btDbvt>, 32> _trees;
     std::vector<Volume*> _found;
     /// The walk's own stack, kept so that a query allocates nothing.
     std::vector<const btDbvtNode*> _path;
