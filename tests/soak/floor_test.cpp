@@ -17,6 +17,7 @@
 #include "game/hud/temporary_reward.h"
 #include "game/staff/staff_controller.h"
 #include "playthrough/hand.h"
+#include "services/hub/system_service.h"
 #include "soak/soak.h"
 #include "support/finger.h"
 
@@ -28,11 +29,13 @@ using namespace VavuroVero;
 
 bool IsShown(const Component& component) { return component.gameObject().isActiveInHierarchy(); }
 
-/// Something on the screen that the player has to answer before walking on.
+/// Something on the screen that the player has to answer or sit out before walking on: the interstitial
+/// advertisements come every few minutes.
 bool IsCovered(const Game& game) {
     const UI& ui = game.shop().ui();
+    const auto hub = Core::instance()->systemService();
     return IsShown(ui.progressResult()) || IsShown(ui.temporaryReward()) || ui.multipleChoice().isOpen() ||
-           Core::instance()->isShowingRewardedAd();
+           Core::instance()->isShowingRewardedAd() || (hub && hub->AdPlaying());
 }
 
 struct Pace {
@@ -92,9 +95,9 @@ private:
     }
 
     void TapAnyButton() {
-        std::vector<Ref<Button>> buttons;
+        std::vector<Ref<VavuroVero::Button>> buttons;
         for (const auto& root : _game.shop().ui().gameObject().scene()->roots()) {
-            for (const auto& button : root->FindAllInChildren<Button>()) buttons.push_back(button);
+            for (const auto& button : root->FindAllInChildren<VavuroVero::Button>()) buttons.push_back(button);
         }
         if (buttons.empty()) return;
         _finger.Tap(buttons[Uniform(0, static_cast<int>(buttons.size()) - 1)]->gameObject());
@@ -117,8 +120,11 @@ private:
             _finger.Release();
             if (glm::length(_game.shop().playerPosition() - before) > 0.2f || IsCovered(_game)) return;
         }
-        Fault(fmt::format("a drag moves the player nowhere, and nothing is on the screen (locked: {})",
-                          _game.stage().isLockMove()));
+        const Vector3 stuck = _game.shop().playerPosition();
+        Fault(
+            fmt::format("a drag moves the player nowhere from ({:.2f}, {:.2f}), and nothing is on the screen "
+                        "(locked: {})",
+                        stuck.x, stuck.z, _game.stage().isLockMove()));
     }
 
     void Check() {
