@@ -32,14 +32,19 @@ void Refusing(Work work) {
     }
 }
 
-/// One folder for all inputs: a fuzzer makes millions.
-const Testing::TemporaryFolder& Scratch() {
-    static const Testing::TemporaryFolder folder;
+/// A fuzzer makes millions of inputs, and most are refused with a line in the log.
+void Quiet() {
     static const bool isQuiet = [] {
         Log::SetPrintLevel(Log::Level::Exception);
         return true;
     }();
     (void)isQuiet;
+}
+
+/// One folder for all inputs.
+const Testing::TemporaryFolder& Scratch() {
+    static const Testing::TemporaryFolder folder;
+    Quiet();
     return folder;
 }
 
@@ -83,12 +88,14 @@ void ReadContent(std::string_view bytes) {
 }
 
 void ReadMarkup(std::string_view bytes) {
+    Quiet();
     std::vector<TextSymbol> symbols;
     Refusing([&] { ReadRichText(bytes, 36, symbols); });
     Refusing([&] { ReadPlainText(bytes, 36, symbols); });
 }
 
 void ReadReferrer(std::string_view bytes) {
+    Quiet();
     Refusing([&] { (void)Velmora::HyperCasual::AdjustFbInstallReferrerUtil::TryConvertFbInstallReferrer(bytes); });
 }
 
