@@ -6,6 +6,7 @@
 
 #include "engine/core/time.h"
 #include "engine/graphics/screen.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/world.h"
 #include "engine/tween/player.h"
@@ -225,9 +226,11 @@ TEST(FloorTest, TheFinishedShopSellsOnForHoursWhenThePlayerOnlyCollects) {
             }
             if (Time::frameCount() % 60 != 0) continue;
             for (const auto& character : game.stage().FindAllInChildren<Character>()) {
-                // Cashiers stand at their tills by design.
+                // Cashiers stand at their tills by design, and a customer seated at a table waits there for the
+                // rest of its group, with its agent switched off.
                 const auto walker = character->TryGetNavMeshMoveController();
-                if (character->IsPlayer() || !walker || !walker->enabled()) continue;
+                const auto agent = character->Find<NavAgent>();
+                if (character->IsPlayer() || !walker || !walker->enabled() || !agent || !agent->enabled()) continue;
                 Watch& watch = watches.try_emplace(&*character, Watch{character->transform().position(), Time::time()})
                                    .first->second;
                 if (glm::distance(watch.position, character->transform().position()) > 0.3f) {
