@@ -15,6 +15,7 @@
 #include "game/hud/button.h"
 #include "game/hud/multiple_choice.h"
 #include "game/hud/progress_result.h"
+#include "game/hud/setting_menu.h"
 #include "game/hud/temporary_reward.h"
 #include "game/staff/staff_controller.h"
 #include "playthrough/hand.h"
@@ -30,13 +31,14 @@ using namespace VavuroVero;
 
 bool IsShown(const Component& component) { return component.gameObject().isActiveInHierarchy(); }
 
-/// Something on the screen that the player has to answer or sit out before walking on: the interstitial
-/// advertisements come every few minutes.
+/// Something on the screen that the player has to answer, close or sit out before walking on: the settings that a
+/// random tap opens, or the interstitial advertisements that come every few minutes.
 bool IsCovered(const Game& game) {
     const UI& ui = game.shop().ui();
     const auto hub = Core::instance()->systemService();
+    const auto settings = FindInScenes<SettingMenu>();
     return IsShown(ui.progressResult()) || IsShown(ui.temporaryReward()) || ui.multipleChoice().isOpen() ||
-           Core::instance()->isShowingRewardedAd() || (hub && hub->AdPlaying());
+           (settings && IsShown(*settings)) || Core::instance()->isShowingRewardedAd() || (hub && hub->AdPlaying());
 }
 
 struct Pace {
