@@ -8,6 +8,12 @@ namespace {
 /// How far towards the sun the map's depth reaches beyond what is in view.
 constexpr float CasterReach = 30;
 
+/// Where the edge from `end` to `other` leaves the band of heights nearest `end`, in the axes of `frame`.
+Vector3 Cut(const Vector3& end, const Vector3& other, float lowest, float highest, const Quaternion& frame) {
+    const float cut = Math::InverseLerp(end.y, other.y, Math::Clamp(end.y, lowest, highest));
+    return Math::Inverse(frame) * Math::Lerp(end, other, cut);
+}
+
 /// The extent, in the axes of `frame`, of the view between two depths and the request's two heights.
 std::optional<Bounds> Measure(const Viewpoint& viewpoint, const ShadowRequest& request, float near, float far,
                               const Quaternion& frame) {
@@ -19,9 +25,7 @@ std::optional<Bounds> Measure(const Viewpoint& viewpoint, const ShadowRequest& r
             if (start & axis) continue;
             const Vector3 a = corner(start), b = corner(start | axis);
             if (std::max(a.y, b.y) < lowest || std::min(a.y, b.y) > highest) continue;
-            for (const auto& [end, other] : {std::pair(a, b), std::pair(b, a)}) {
-                const float cut = Math::InverseLerp(end.y, other.y, Math::Clamp(end.y, lowest, highest));
-                const Vector3 point = Math::Inverse(frame) * Math::Lerp(end, other, cut);
+            for (const Vector3& point : {Cut(a, b, lowest, highest, frame), Cut(b, a, lowest, highest, frame)}) {
                 if (!bounds) bounds = Bounds{point};
                 bounds->Include(point);
             }
