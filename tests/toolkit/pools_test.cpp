@@ -25,10 +25,21 @@ struct Pantry : Behaviour {
     ActivePoolingContainerBundle<Transform> bundle;
 };
 
+/// Switches off another object when it is switched on.
+struct Giver : Behaviour {
+    static inline Ref<SceneObject> next;
+    void OnEnable() override {
+        if (next) std::exchange(next, nullptr)->SetActive(false);
+    }
+};
+
 class PoolsTest : public EngineTest {
 protected:
     void Configure(Runtime& runtime) override {
         runtime.registry().Add<Pantry>("Pantry");
+        runtime.registry().Add<Giver>("Giver");
+        WriteContent("Bun.json", R"({"name": "Bun", "components": {"Body": {}, "Giver": {}},
+            "children": [{"name": "Crumb", "active": false}, {"name": "Seed"}]})");
         WriteContent("Cake.json", R"({"name": "Cake", "position": [1, 2, 3], "scale": 2,
             "components": {"Body": {"isKinematic": true}, "BoxCollider": {"isTrigger": true}}})");
         WriteContent("Tart.json", R"({"name": "Tart"})");
@@ -64,6 +75,41 @@ TEST_F(PoolsTest, HandsOutTheFirstFreeItemBeforeMakingOne) {
     pool.CollectAll();
     EXPECT_THAT(used.ToVector(), IsEmpty());
     EXPECT_EQ(pantry->transform().childCount(), 5);
+}
+
+TEST_F(PoolsTest, AnItemGivenBackIsHandedOutFirstHoweverManyAreInUse) {
+    const auto pantry = MakePantry(R"({"pool": {"_prefab": "@Bun", "_container": "."}})");
+    auto& pool = pantry->pool;
+    std::vector<Ref<Body>> buns;
+    for (int i = 0; i < 6; ++i) buns.push_back(pool.Get());
+    const auto name = [](const Ref<Body>& bun) { return bun->name(); };
+
+    // Given back between hand-outs, before or after the last one searched from.
+    buns[4]->gameObject().SetActive(false);
+    EXPECT_EQ(name(pool.Get()), "Bun_4");
+    buns[1]->gameObject().SetActive(false);
+    buns[3]->gameObject().SetActive(false);
+    EXPECT_EQ(name(pool.Get()), "Bun_1");
+    EXPECT_EQ(name(pool.Get()), "Bun_3");
+    EXPECT_EQ(name(pool.Get()), "Bun_6");
+
+    // Given back by the hand-out itself, as the item handed out is switched on, and while a new one is made.
+    buns[2]->gameObject().SetActive(false);
+    Giver::next = &buns[0]->gameObject();
+    EXPECT_EQ(name(pool.Get()), "Bun_2");
+    EXPECT_EQ(name(pool.Get()), "Bun_0");
+    Giver::next = &buns[5]->gameObject();
+    EXPECT_EQ(name(pool.Get()), "Bun_7");
+    EXPECT_EQ(name(pool.Get()), "Bun_5");
+
+    // Made ahead of need: all at once, or one a call while fewer than asked for are free.
+    pool.Prepare(10);
+    EXPECT_EQ(name(pool.Get()), "Bun_8");
+    buns[0]->gameObject().SetActive(false);
+    EXPECT_EQ(name(pool.Get()), "Bun_0");
+    for (int call = 0; call < 4; ++call) pool.MakeAhead(3);
+    EXPECT_THAT(pool.pooled(), SizeIs(12));
+    EXPECT_EQ(name(pool.Get()), "Bun_9");
 }
 
 TEST_F(PoolsTest, AReusedItemIsLikeItsTemplateOnlyWithFormat) {

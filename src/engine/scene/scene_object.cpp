@@ -59,6 +59,7 @@ Ref<Scene> SceneObject::scene() const {
 }
 
 void SceneObject::SetActive(bool isActive) {
+    if (_switchOffs && _isActiveSelf && !isActive) ++*_switchOffs;
     _isActiveSelf = isActive;
     RefreshActivity();
 }

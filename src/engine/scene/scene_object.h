@@ -32,6 +32,8 @@ public:
     /// It and everything above it is switched on, in a scene.
     bool isActiveInHierarchy() const { return _isActiveInHierarchy; }
     void SetActive(bool isActive);
+    /// From now on, each time its own switch goes from on to off adds one to the tally, which its watcher shares.
+    void CountSwitchOffs(std::shared_ptr<std::uint64_t> tally) { _switchOffs = std::move(tally); }
 
     int layer() const { return _layer; }
     /// Throws unless it is 0 to 31.
@@ -92,6 +94,7 @@ private:
     std::string _name;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    std::shared_ptr<std::uint64_t> _switchOffs;
     size_t _worldIndex = 0;
     unsigned _deactivationCount = 0;
     int _layer = 0;

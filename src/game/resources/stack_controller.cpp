@@ -35,7 +35,7 @@ bool StackController::TryWillStack(StackableObject& stacked, Capacity capacity) 
     if (!_reservedList.TryAdd(stacked)) return false;
 
     stacked.WillStack(*this);
-    Align(true);
+    AlignNewest(true);
     if (_soundEnable && _audioSource && _stackSound) {
         _audioSource->SetPitch(_pitchPerStack * static_cast<float>(_reservedList.Count()) + 1);
         _audioSource->PlayOneShot(_stackSound);
@@ -54,7 +54,7 @@ void StackController::CompleteStack(StackableObject& stacked) {
     if (const auto resource = stacked.TryGetResourceObject()) _resources.emplace_back(resource);
     stacked.transform().SetParent(carryRoot());
     stacked.Stack();
-    Align(false);
+    AlignNewest(false);
     onStackEvent(*this, stacked);
 }
 
@@ -186,6 +186,23 @@ void StackController::Align(bool isSimulate) {
         if (++column == tops.size()) column = 0;
     }
     if (isSimulate) _reservedScore = score;
+}
+
+void StackController::AlignNewest(bool isSimulate) {
+    std::vector<Vector3>& tops = isSimulate ? _simuletedLocalStackTops : _currentLocalStackTops;
+    const auto& items = isSimulate ? GetReservedStacks() : GetStacks();
+    if (tops.size() != basePoints().size() || items.empty()) {
+        Align(isSimulate);
+        return;
+    }
+    const size_t column = (items.size() - 1) % tops.size();
+    const auto& item = items.back();
+    if (!isSimulate) {
+        Transform& place = item->transform();
+        if (place.localPosition() != tops[column]) place.SetLocalPosition(tops[column]);
+    }
+    tops[column].y += item->stackedBounds().size.y;
+    if (isSimulate) _reservedScore += item->stackScore();
 }
 
 } // namespace VavuroVero

@@ -100,6 +100,8 @@ private:
     std::span<const Engine::Vector3> basePoints() const;
     /// Simulating measures the reserved items; otherwise the landed ones are put in their places.
     void Align(bool isSimulate);
+    /// The same when the newest item is the only change since the last alignment: the others keep their places.
+    void AlignNewest(bool isSimulate);
 
     Engine::Ref<Engine::Transform> _carryRoot;
     /// The only column when `_carryBasePoints` is empty.

@@ -11,6 +11,7 @@
 #include "game/characters/character.h"
 #include "game/characters/manual_move_controller.h"
 #include "game/hud/ui.h"
+#include "game/resources/resource_object.h"
 #include "game/staff/staff_controller.h"
 #include "game/stage/extensions.h"
 #include "game/upgrades/character_upgrade_data.h"
@@ -23,6 +24,9 @@ using namespace Engine;
 namespace {
 
 constexpr int FramesPerSave = 60;
+/// Bills kept made ahead, a bill a frame, for when the money lies uncollected: a payment at the drive-through takes a
+/// couple of hundred within a second.
+constexpr int SpareBills = 200;
 constexpr float InterstitialInterval = 90;
 constexpr int DebugKeyAmount = 1000;
 
@@ -81,6 +85,9 @@ void Stage::OnLateUpdate() {
         ProcessProgress();
     }
     if (areTimedRewardsOn()) UpdateTimedRewards();
+    if (const auto bill = LoadPrefab(Const::MoneyResourceID); bill && _prefabPools) {
+        _prefabPools->MakeAhead(bill, SpareBills);
+    }
     UpdateSleeper();
     ui().UpdateByPlayerCharacterPosition(_playerCharacter->transform().position());
 

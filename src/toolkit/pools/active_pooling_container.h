@@ -5,6 +5,9 @@
 namespace Quillmoor {
 
 /// A pool whose item is in use exactly while its object's own switch is on: deactivating it gives it back.
+///
+/// The pool counts its items' switch-offs. While the count stands, none has been given back, so the items that a search
+/// passed are still in use: a pool of a thousand items in use hands out the next one without looking at them again.
 template <class T>
 class ActivePoolingContainer : public TransformPoolingContainer<T> {
 public:
@@ -15,8 +18,36 @@ public:
         ObjectOf(item).SetActive(false);
     }
 
+    Engine::Ref<T> Generate() override {
+        if (!_switchOffs) _switchOffs = std::make_shared<std::uint64_t>(0);
+        const Engine::Ref<T> item = TransformPoolingContainer<T>::Generate();
+        // Watched only once it rests, so that the count is of items given back.
+        ObjectOf(*item).CountSwitchOffs(_switchOffs);
+        return item;
+    }
+
+protected:
+    std::size_t SearchStart() override {
+        if (SwitchOffs() != _known) {
+            _known = SwitchOffs();
+            _inUseBefore = 0;
+        }
+        return _inUseBefore;
+    }
+    void Searched(std::size_t index) override { _inUseBefore = index; }
+    void HandedOut(std::size_t index) override {
+        _inUseBefore = SwitchOffs() == _known && index == _inUseBefore ? index + 1 : 0;
+        _known = SwitchOffs();
+    }
+
 private:
     static Engine::SceneObject& ObjectOf(const Engine::Component& item) { return item.gameObject(); }
+    std::uint64_t SwitchOffs() const { return _switchOffs ? *_switchOffs : 0; }
+
+    std::shared_ptr<std::uint64_t> _switchOffs;
+    /// Every item before `_inUseBefore` is in use while the count of switch-offs stays at `_known`.
+    std::uint64_t _known = 0;
+    std::size_t _inUseBefore = 0;
 };
 
 } // namespace Quillmoor

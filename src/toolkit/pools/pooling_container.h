@@ -22,15 +22,26 @@ public:
         while (std::ssize(_pooled) < amount) Generate();
     }
 
+    /// Makes one item when fewer than `spare` items are left from the first free one on. Called once a frame, it has a
+    /// burst of hand-outs made ahead, an item a frame, instead of all in the frame of the burst. It counts the items
+    /// left, free or not, so that the call costs nothing: in a pool whose items are all in use but for the last few,
+    /// as a pile of money that nobody collects, those are the free ones.
+    void MakeAhead(int spare) {
+        if (std::ssize(_pooled) - static_cast<std::ptrdiff_t>(FirstFree()) < spare) Generate();
+    }
+
     /// The first free item, or a new one; it is in use from now on.
     virtual Engine::Ref<T> Get() {
-        Engine::Ref<T> item = FirstFree();
-        if (item) {
+        const std::size_t index = FirstFree();
+        Engine::Ref<T> item;
+        if (index < _pooled.size()) {
+            item = _pooled[index];
             Collect(*item);
         } else {
             item = Generate();
         }
         Use(*item);
+        HandedOut(index);
         return item;
     }
 
@@ -60,14 +71,24 @@ public:
     virtual void Collect(T& item) = 0;
 
 protected:
+    /// Where the search for a free item may start: every item before it is in use. A pool that can tell when its
+    /// items are given back narrows the search; by default it starts at the first.
+    virtual std::size_t SearchStart() { return 0; }
+    /// Told that every item before `index` was found in use.
+    virtual void Searched(std::size_t /*index*/) {}
+    /// Told of each hand-out, with the item's place in the list.
+    virtual void HandedOut(std::size_t /*index*/) {}
+
     std::vector<Engine::Ref<T>> _pooled;
 
 private:
-    Engine::Ref<T> FirstFree() const {
-        for (const Engine::Ref<T>& item : _pooled) {
-            if (item && CanUse(*item)) return item;
-        }
-        return nullptr;
+    bool IsFree(std::size_t index) const { return _pooled[index] && CanUse(*_pooled[index]); }
+    /// The list's length when none is free.
+    std::size_t FirstFree() {
+        std::size_t index = SearchStart();
+        while (index < _pooled.size() && !IsFree(index)) ++index;
+        Searched(index);
+        return index;
     }
 };
 

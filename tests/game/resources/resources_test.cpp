@@ -50,6 +50,12 @@ TEST_F(ResourcesTest, ItemsInFlightFillAStackAndLandInAlternatingColumns) {
     EXPECT_FALSE(shelf.IsMaxStack());
     EXPECT_THAT(items[1]->transform().position(), Near({11, 0, 10}));
     EXPECT_THAT(items[2]->transform().position(), Near({9, 0, 12}));
+
+    // The next one lands on the pile as it now stands.
+    const auto cake = stage().GetResourceObject(Cake);
+    ASSERT_TRUE(shelf.TryStack(*cake));
+    EXPECT_THAT(cake->transform().position(), Near({11, height, 10}));
+    EXPECT_TRUE(shelf.IsMaxStack());
 }
 
 TEST_F(ResourcesTest, ABoxIsFilledForASaveAndEmptiedForItsPool) {

@@ -58,6 +58,8 @@ struct Simulation::Bullet {
                                  true};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    /// Bullet refiles the awake bodies each step, and a stand-in only when it is moved.
+    Bullet() { world.setForceUpdateAllAabbs(false); }
     /// Holds the ends of joints that do not move in this step.
     btRigidBody ground{0, nullptr, nullptr};
     std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> constraints;
@@ -68,6 +70,8 @@ struct Simulation::StandIn {
         object.setCollisionShape(Tagged(of));
         object.setWorldTransform(of.shape.transform());
         object.setFriction(Friction);
+        // Asleep, it is left where it is filed; it still stops the awake bodies.
+        object.setActivationState(ISLAND_SLEEPING);
     }
 
     Volume& volume;
@@ -246,7 +250,10 @@ void Simulation::AdmitNeighbours(const Actor& actor, VolumeIndex& index, float s
             if (other->standIn >= 0) {
                 StandIn& standIn = *_standIns[other->standIn];
                 standIn.isNeeded = true;
-                standIn.object.setWorldTransform(other->shape.transform());
+                if (!(standIn.object.getWorldTransform() == other->shape.transform())) {
+                    standIn.object.setWorldTransform(other->shape.transform());
+                    _bullet->world.updateSingleAabb(&standIn.object);
+                }
             } else if (!isFull()) {
                 other->standIn = static_cast<int>(_standIns.size());
                 _standIns.push_back(std::make_unique<StandIn>(*other));

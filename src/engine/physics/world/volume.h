@@ -29,8 +29,8 @@ struct Volume {
     /// Its shape, or also its body, layer and ignored pairs, must be read again.
     bool isStale = false;
     bool isRefiled = false;
-    /// Its place in the VolumeIndex, or null, and the layer under which it is filed there.
-    void* leaf = nullptr;
+    /// Its leaf in the VolumeIndex, or -1, and the layer under which it is filed there.
+    int leaf = -1;
     int indexLayer = 0;
 
     std::vector<Volume*> touches;

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <span>
 #include <vector>
 
+#include "engine/physics/world/box_tree.h"
 #include "engine/physics/world/volume.h"
-
-class btDbvt;
-struct btDbvtNode;
 
 namespace Engine {
 
@@ -18,9 +15,8 @@ namespace Engine {
 /// address.
 class VolumeIndex {
 public:
-    VolumeIndex();
+    VolumeIndex() = default;
     VolumeIndex(const VolumeIndex&) = delete;
-    ~VolumeIndex();
 
     /// Files the volume under its present bounds and layer. One with an empty shape is left out.
     void Update(Volume& volume);
@@ -31,10 +27,8 @@ public:
     std::span<Volume* const> Find(const Bounds& box, std::uint32_t layers = ~0u);
 
 private:
-    std::array<std::unique_ptr<btDbvt>, 32> _trees;
+    std::array<BoxTree, 32> _trees;
     std::vector<Volume*> _found;
-    /// The walk's own stack, kept so that a query allocates nothing.
-    std::vector<const btDbvtNode*> _path;
 };
 
 inline Bounds Grown(const Bounds& box, float margin) { return {box.center, box.size + 2 * margin}; }
