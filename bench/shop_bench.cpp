@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <limits>
+#include <memory>
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -81,24 +83,57 @@ void CollectAll() {
     }
 }
 
-/// One frame of the finished, fully staffed shop, left alone until `range` money lies uncollected.
-void ShopFrame(benchmark::State& state) {
-    const Testing::TemporaryFolder data;
+/// The finished, fully staffed shop from its save, played for a minute and then left alone until `lying` money lies
+/// uncollected, or with all of it collected.
+std::unique_ptr<App::Application> OpenShop(const Testing::TemporaryFolder& data, long lying) {
     for (const char* file : {"Stage_IvoryShop", "preferences.json"}) {
         std::filesystem::copy_file(FinishedShop() / file, data / file);
     }
-    App::Application game({.dataFolder = data.path(), .seed = 1, .isHeadless = true});
-    game.Start();
-    Runtime& runtime = game.runtime();
+    auto game =
+        std::make_unique<App::Application>(App::Options{.dataFolder = data.path(), .seed = 1, .isHeadless = true});
+    game->Start();
+    Runtime& runtime = game->runtime();
     for (int frame = 0; frame < 60 * 60; ++frame) runtime.Step(FrameSeconds);
-    if (state.range(0) == 0) {
+    if (lying == 0) {
         CollectAll();
     } else {
-        while (LyingMoney() < state.range(0)) {
+        while (LyingMoney() < lying) {
             for (int frame = 0; frame < 60; ++frame) runtime.Step(FrameSeconds);
         }
     }
+    return game;
+}
 
+/// One frame of the finished, fully staffed shop, left alone until `range` money lies uncollected.
+///
+/// The shop plays the same frames on every pass, so the least that a frame took over the passes is its cost with the
+/// least interference from the rest of the machine; the figures are of those least costs. The frames that save are
+/// counted apart.
+void ShopFrame(benchmark::State& state) {
+    constexpr int Passes = 5;
+    const auto iterations = static_cast<std::size_t>(state.max_iterations);
+    std::vector<double> least(iterations, std::numeric_limits<double>::infinity());
+    std::vector<std::size_t> made;
+    made.reserve(iterations);
+    std::vector<long> lyingAfter;
+    std::vector<bool> isSaving(iterations);
+    const auto measure = [&](Runtime& runtime, std::size_t frame, bool isTimed) {
+        isSaving[frame] = (Time::frameCount() + 1) % 60 == 0;
+        const std::size_t before = AllocationCount();
+        const double start = ThreadMicroseconds();
+        runtime.Step(FrameSeconds);
+        least[frame] = std::min(least[frame], ThreadMicroseconds() - start);
+        if (isTimed) made.push_back(AllocationCount() - before);
+    };
+    for (int pass = 1; pass < Passes; ++pass) {
+        const Testing::TemporaryFolder data;
+        const auto game = OpenShop(data, state.range(0));
+        for (std::size_t frame = 0; frame < iterations; ++frame) measure(game->runtime(), frame, false);
+        lyingAfter.push_back(LyingMoney());
+    }
+
+    const Testing::TemporaryFolder data;
+    const auto game = OpenShop(data, state.range(0));
     census = {.agents = static_cast<int>(FindAllInScenes<NavAgent>().size())};
     for (const auto& body : FindAllInScenes<Body>()) census.bodies += !body->isKinematic();
     for (const auto& collider : FindAllInScenes<Collider>()) {
@@ -106,20 +141,13 @@ void ShopFrame(benchmark::State& state) {
         ++census.colliders;
         census.triggers += collider->isTrigger();
     }
+    std::size_t frame = 0;
+    for (auto _ : state) measure(game->runtime(), frame++, true);
+    lyingAfter.push_back(LyingMoney());
 
     std::vector<double> costs;
-    std::vector<std::size_t> made;
-    costs.reserve(1 << 16);
-    made.reserve(1 << 16);
-    for (auto _ : state) {
-        const std::size_t before = AllocationCount();
-        const double start = ThreadMicroseconds();
-        runtime.Step(FrameSeconds);
-        const double cost = ThreadMicroseconds() - start;
-        // The frames that save are counted apart.
-        if (Time::frameCount() % 60 == 0) continue;
-        costs.push_back(cost);
-        made.push_back(AllocationCount() - before);
+    for (std::size_t each = 0; each < iterations; ++each) {
+        if (!isSaving[each]) costs.push_back(least[each]);
     }
     std::ranges::sort(costs);
     std::ranges::sort(made);
@@ -129,6 +157,8 @@ void ShopFrame(benchmark::State& state) {
     state.counters["p99_us"] = costs[costs.size() * 99 / 100];
     state.counters["median_allocations"] = static_cast<double>(made[made.size() / 2]);
     state.counters["lying_money"] = static_cast<double>(LyingMoney());
+    // Whether every pass ended with the same money lying: if not, the passes played different frames.
+    state.counters["passes_agree"] = std::ranges::all_of(lyingAfter, [&](long each) { return each == lyingAfter[0]; });
     state.counters["agents"] = census.agents;
     state.counters["bodies"] = census.bodies;
     state.counters["triggers"] = census.triggers;

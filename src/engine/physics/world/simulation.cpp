@@ -48,9 +48,32 @@ void RemoveAt(std::vector<std::unique_ptr<T>>& entries, int& place) {
     place = -1;
 }
 
+/// Bullet weighs a pair only when some part of one may meet some part of the other: bills that lie on one another,
+/// which never meet, would otherwise cost a pair each in every step.
+struct LayerFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return (a->m_collisionFilterMask & b->m_collisionFilterGroup) != 0 ||
+               (b->m_collisionFilterMask & a->m_collisionFilterGroup) != 0;
+    }
+};
+
+/// The layers of the volumes, and those they meet, as Bullet's filter group and mask.
+struct Filter {
+    std::uint32_t layers = 0;
+    std::uint32_t meets = 0;
+
+    void Add(const Volume& volume) {
+        layers |= volume.layerBit;
+        meets |= volume.meets;
+    }
+    int group() const { return static_cast<int>(layers); }
+    int mask() const { return static_cast<int>(meets); }
+};
+
 } // namespace
 
 struct Simulation::Bullet {
+    LayerFilter filter;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     // Unlike Bullet's tree, its sweep never orders pairs by address.
@@ -58,8 +81,11 @@ struct Simulation::Bullet {
                                  true};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    /// Bullet refiles the awake bodies each step, and a stand-in only when it is moved.
-    Bullet() { world.setForceUpdateAllAabbs(false); }
+    Bullet() {
+        // Bullet refiles the awake bodies each step, and a stand-in only when it is moved.
+        world.setForceUpdateAllAabbs(false);
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+    }
     /// Holds the ends of joints that do not move in this step.
     btRigidBody ground{0, nullptr, nullptr};
     std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> constraints;
@@ -239,7 +265,11 @@ void Simulation::Load(Actor& actor, const Vector3& gravity, float seconds) {
         Math::ClampLength(spin * kept(settings.angularDrag) * freeRotation, std::abs(settings.maxAngularVelocity));
     rigid.body.setLinearVelocity(ToBullet(actor.velocity));
     rigid.body.setAngularVelocity(ToBullet(actor.angularVelocity));
-    if (isNew) _bullet->world.addRigidBody(&rigid.body);
+    if (isNew) {
+        Filter filter;
+        for (const Volume* part : rigid.parts) filter.Add(*part);
+        _bullet->world.addRigidBody(&rigid.body, filter.group(), filter.mask());
+    }
 }
 
 void Simulation::AdmitNeighbours(const Actor& actor, VolumeIndex& index, float seconds) {
@@ -257,7 +287,9 @@ void Simulation::AdmitNeighbours(const Actor& actor, VolumeIndex& index, float s
             } else if (!isFull()) {
                 other->standIn = static_cast<int>(_standIns.size());
                 _standIns.push_back(std::make_unique<StandIn>(*other));
-                _bullet->world.addCollisionObject(&_standIns.back()->object);
+                Filter filter;
+                filter.Add(*other);
+                _bullet->world.addCollisionObject(&_standIns.back()->object, filter.group(), filter.mask());
             }
         }
     }
