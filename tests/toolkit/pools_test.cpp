@@ -102,12 +102,18 @@ TEST_F(PoolsTest, AnItemGivenBackIsHandedOutFirstHoweverManyAreInUse) {
     EXPECT_EQ(name(pool.Get()), "Bun_7");
     EXPECT_EQ(name(pool.Get()), "Bun_5");
 
-    // Made ahead of need: all at once, or one a call while fewer than asked for are free.
+    // Made ahead of need: all at once, or one a frame while fewer than asked for are free, but not in a frame that
+    // handed one out.
     pool.Prepare(10);
     EXPECT_EQ(name(pool.Get()), "Bun_8");
     buns[0]->gameObject().SetActive(false);
     EXPECT_EQ(name(pool.Get()), "Bun_0");
-    for (int call = 0; call < 4; ++call) pool.MakeAhead(3);
+    pool.MakeAhead(3);
+    EXPECT_THAT(pool.pooled(), SizeIs(10));
+    for (int frame = 0; frame < 4; ++frame) {
+        RunFrames(1);
+        pool.MakeAhead(3);
+    }
     EXPECT_THAT(pool.pooled(), SizeIs(12));
     EXPECT_EQ(name(pool.Get()), "Bun_9");
 }

@@ -27,6 +27,8 @@ constexpr int FramesPerSave = 60;
 /// Bills kept made ahead, a bill a frame, for when the money lies uncollected: a payment at the drive-through takes a
 /// couple of hundred within a second.
 constexpr int SpareBills = 200;
+/// Customers of each look kept made ahead, so that the frame in which one walks in does not also make it.
+constexpr int SpareCustomers = 1;
 constexpr float InterstitialInterval = 90;
 constexpr int DebugKeyAmount = 1000;
 
@@ -70,6 +72,16 @@ void Stage::OnCreate() {
     CheckBuildSites();
 }
 
+void Stage::MakeAhead() {
+    if (!_prefabPools) return;
+    if (const auto bill = LoadPrefab(Const::MoneyResourceID)) _prefabPools->MakeAhead(bill, SpareBills);
+    for (const auto& [type, looks] : _customerPrefabLists) {
+        for (const auto& look : looks) {
+            if (look) _prefabPools->MakeAhead(look, SpareCustomers);
+        }
+    }
+}
+
 void Stage::OnLateUpdate() {
     if (!_data) return;
     // While movement is locked, the focus has the camera.
@@ -85,9 +97,7 @@ void Stage::OnLateUpdate() {
         ProcessProgress();
     }
     if (areTimedRewardsOn()) UpdateTimedRewards();
-    if (const auto bill = LoadPrefab(Const::MoneyResourceID); bill && _prefabPools) {
-        _prefabPools->MakeAhead(bill, SpareBills);
-    }
+    MakeAhead();
     UpdateSleeper();
     ui().UpdateByPlayerCharacterPosition(_playerCharacter->transform().position());
 

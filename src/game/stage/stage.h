@@ -238,6 +238,8 @@ private:
 
     void OnCreate() override;
     void OnLateUpdate() override;
+    /// Has the pools make what a burst of hand-outs will want, an item a frame.
+    void MakeAhead();
     void UpdateSleeper();
     UI& ui() const;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/time.h"
 #include "utils/sequence.h"
 
 namespace Quillmoor {
@@ -23,10 +24,12 @@ public:
     }
 
     /// Makes one item when fewer than `spare` items are left from the first free one on. Called once a frame, it has a
-    /// burst of hand-outs made ahead, an item a frame, instead of all in the frame of the burst. It counts the items
-    /// left, free or not, so that the call costs nothing: in a pool whose items are all in use but for the last few,
-    /// as a pile of money that nobody collects, those are the free ones.
+    /// burst of hand-outs made ahead, an item a frame, instead of all in the frame of the burst; in a frame in which
+    /// the pool has handed out it makes nothing, since that frame has work enough. It counts the items left, free or
+    /// not, so that the call costs nothing: in a pool whose items are all in use but for the last few, as a pile of
+    /// money that nobody collects, those are the free ones.
     void MakeAhead(int spare) {
+        if (_handOutFrame == Engine::Time::frameCount()) return;
         if (std::ssize(_pooled) - static_cast<std::ptrdiff_t>(FirstFree()) < spare) Generate();
     }
 
@@ -42,6 +45,7 @@ public:
         }
         Use(*item);
         HandedOut(index);
+        _handOutFrame = Engine::Time::frameCount();
         return item;
     }
 
@@ -82,6 +86,8 @@ protected:
     std::vector<Engine::Ref<T>> _pooled;
 
 private:
+    int _handOutFrame = -1;
+
     bool IsFree(std::size_t index) const { return _pooled[index] && CanUse(*_pooled[index]); }
     /// The list's length when none is free.
     std::size_t FirstFree() {
