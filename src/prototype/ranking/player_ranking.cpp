@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <limits>
 
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
@@ -99,16 +99,17 @@ void PlayerRanking::OnLateUpdate() {
     debugTopRank = GetTopRank();
     _upperOutOfBoundsItems.clear();
     _lowerOutOfBoundsItems.clear();
-    std::optional<int> lo;
-    std::optional<int> hi;
+    // The lowest and highest ranks shown; none is while `lo` is above `hi`.
+    int lo = std::numeric_limits<int>::max();
+    int hi = std::numeric_limits<int>::min();
 
     const Rect mask = Utils::GetWorldRect(*_mask);
     for (const Ref<PlayerRankingItem>& row : _itemPool.GetUsedAll()) {
         const Rect rect = Utils::GetWorldRect(row->rectTransform());
         const auto step = static_cast<float>(static_cast<int>(row->rectTransform().rect().size.y + spacing()));
         if (rect.Overlaps(mask)) {
-            lo = std::min(lo.value_or(row->rankNumber()), row->rankNumber());
-            hi = std::max(hi.value_or(row->rankNumber()), row->rankNumber());
+            lo = std::min(lo, row->rankNumber());
+            hi = std::max(hi, row->rankNumber());
         } else if (rect.min().y >= mask.max().y) {
             _upperOutOfBoundsItems.push_back(row);
             AddTopPadding(step);
@@ -119,14 +120,14 @@ void PlayerRanking::OnLateUpdate() {
             Log::Error("おかしいです");
         }
     }
-    if (!lo) return Rebuild();
+    if (lo > hi) return Rebuild();
 
-    int rank = *hi;
+    int rank = hi;
     for (const auto& row : _upperOutOfBoundsItems) {
         row->gameObject().SetActive(false);
         PrepareRankingItem(++rank)->transform().SetAsLastSibling();
     }
-    rank = *lo;
+    rank = lo;
     for (const auto& row : _lowerOutOfBoundsItems) {
         row->gameObject().SetActive(false);
         PrepareRankingItem(--rank)->transform().SetAsFirstSibling();

@@ -16,14 +16,9 @@ public:
     void Collect(T& item) override {
         TransformPoolingContainer<T>::Collect(item);
         ObjectOf(item).SetActive(false);
-    }
-
-    Engine::Ref<T> Generate() override {
+        // Watched from its first rest on, so that the count is of items given back.
         if (!_switchOffs) _switchOffs = std::make_shared<std::uint64_t>(0);
-        const Engine::Ref<T> item = TransformPoolingContainer<T>::Generate();
-        // Watched only once it rests, so that the count is of items given back.
-        ObjectOf(*item).CountSwitchOffs(_switchOffs);
-        return item;
+        ObjectOf(item).CountSwitchOffs(_switchOffs);
     }
 
 protected:

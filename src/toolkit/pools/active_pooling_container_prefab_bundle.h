@@ -23,8 +23,7 @@ public:
         return static_cast<Item&>(*pool.Get());
     }
 
-    /// Has the template's pool make one item ahead when fewer than `spare` are free. A template that has no pool yet is
-    /// left alone.
+    /// `MakeAhead` on the template's pool. A template that has no pool yet is left alone.
     template <std::derived_from<T> Item>
     void MakeAhead(const Engine::Ref<Item>& prefab, int spare) {
         if (const auto found = _containers.find(Engine::Ref<T>(prefab)); found != _containers.end())
