@@ -1,27 +1,38 @@
 #include "behaviours/diagnostics/stackable_routine.h"
 
+#include <optional>
+#include <utility>
+
+#include "engine/core/guard.h"
+
 namespace Quillmoor {
 using namespace Engine;
 
 namespace {
 
-RoutineHandle RunOldest(Behaviour& kicker, std::deque<Routine>& queue) {
-    if (queue.empty()) return {};
-    Routine oldest = std::move(queue.front());
+std::optional<Routine> TakeOldest(std::deque<Routine>& queue) {
+    if (queue.empty()) return std::nullopt;
+    std::optional<Routine> oldest(std::move(queue.front()));
     queue.pop_front();
-    return kicker.Run(std::move(oldest));
+    return oldest;
 }
 
 } // namespace
 
 StackableRoutine::StackableRoutine(Behaviour& kicker) : _kicker(kicker) {
-    if (kicker.gameObject().isActiveInHierarchy()) kicker.Run(CoRun(_kicker, _queue));
+    if (kicker.gameObject().isActiveInHierarchy()) kicker.Run(CoRun(_queue));
 }
 
-Routine StackableRoutine::CoRun(Ref<Behaviour> kicker, std::weak_ptr<Queue> queue) {
+Routine StackableRoutine::CoRun(std::weak_ptr<Queue> queue) {
     while (!queue.expired()) {
-        const RoutineHandle running = RunOldest(*kicker, *queue.lock());
-        co_await running;
+        if (std::optional<Routine> oldest = TakeOldest(*queue.lock())) {
+            // Awaited in place rather than polled, so that the next one starts in the frame after this one ends.
+            try {
+                co_await std::move(*oldest);
+            } catch (...) {
+                ReportCurrentException();
+            }
+        }
         co_await NextFrame();
     }
 }

@@ -20,7 +20,7 @@ private:
     using Queue = std::deque<Engine::Routine>;
 
     /// It ends with the queue, so that a routine may destroy what runs it.
-    static Engine::Routine CoRun(Engine::Ref<Engine::Behaviour> kicker, std::weak_ptr<Queue> queue);
+    static Engine::Routine CoRun(std::weak_ptr<Queue> queue);
 
     Engine::Ref<Engine::Behaviour> _kicker;
     std::shared_ptr<Queue> _queue = std::make_shared<Queue>();
