@@ -185,9 +185,13 @@ TEST_F(CornersTest, TheDebugMenuOpensAfterItsHoldOrAtOnceOnItsKeyAndDrawsOnlyWhi
     Testing::PressKey(Key::F2);
     EXPECT_TRUE(driver->menu.isOpened());
     driver->menu.Close();
-    // The time held counts again from nothing after a close.
+    // Held on while open, the time counts again from nothing after a close.
     HoldCorners();
-    RunFor(1.8f);
+    RunFor(2.1f);
+    EXPECT_TRUE(driver->menu.isOpened());
+    RunFor(1.5f);
+    driver->menu.Close();
+    RunFor(1.0f);
     EXPECT_FALSE(driver->menu.isOpened());
     Lift();
 }
