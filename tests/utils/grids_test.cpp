@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -41,7 +42,10 @@ TEST_F(GridsTest, EachWalkKeepsItsOrder) {
     int calls = 0;
     Foreach(Cell3(1, 0, 5), Cell3(-1, 1, 5), [&](const Vector3&) { ++calls; });
     EXPECT_EQ(calls, 6);
-    Foreach(BoundsInt{{}, {1, 1, 1}}, nullptr);
+    // A box walk without a function calls nothing, where a walk that needs its function fails at the first cell.
+    for (const bool includeMax : {false, true}) EXPECT_NO_THROW(Foreach(BoundsInt{{}, {1, 1, 1}}, nullptr, includeMax));
+    EXPECT_THROW(Foreach(Cell3(1, 1, 1), std::function<void(const Cell3&)>()), std::bad_function_call);
+    EXPECT_NO_THROW(Foreach(Cell3(0, 1, 1), std::function<void(const Cell3&)>()));
 }
 
 TEST_F(GridsTest, ABoxOfPointsLeavesTheGreatestOnItsMaxFace) {
@@ -133,7 +137,10 @@ TEST_F(GridsTest, AWalkOfASolidGridCanStopEarly) {
     EXPECT_EQ(calls, 4);
     Foreach(grid, [&](int, int, int, int) { ++calls; });
     EXPECT_EQ(calls, 34);
-    Foreach(grid, std::function<void(const Cell3&, int)>());
+    // Without a callback a walk of a solid grid calls nothing; one of a flat grid needs it.
+    EXPECT_NO_THROW(Foreach(grid, std::function<void(const Cell3&, int)>()));
+    EXPECT_NO_THROW(Foreach(grid, std::function<void(int, int, int, int)>()));
+    EXPECT_THROW(Foreach(Grid2<int>({1, 1}), std::function<void(int, int, int)>()), std::bad_function_call);
     EXPECT_THAT(GetEnumerable(grid).ToVector()[1], Pair(Cell3(0, 0, 1), 7));
     EXPECT_FALSE(IsInBounds(grid, 0, 0, 3));
     EXPECT_THROW(Get(grid, {0, 0, 3}), std::out_of_range);
