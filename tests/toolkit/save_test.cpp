@@ -117,12 +117,35 @@ TEST_F(SaveTest, DamageGivesARecordOrOneErrorAndKeepsTheFile) {
         const std::string whole = bytes();
         ASSERT_TRUE(Loads(whole));
         for (std::size_t size = 0; size < whole.size(); ++size) EXPECT_FALSE(Loads(whole.substr(0, size))) << size;
+        int records = 0;
+        int errors = 0;
         for (int round = 0; round < 500; ++round) {
             std::string damaged = whole;
             for (int hits = Random::Range(1, 4); hits > 0; --hits) {
                 damaged[Random::Range(0, static_cast<int>(whole.size()))] = static_cast<char>(Random::Range(0, 256));
             }
-            Loads(damaged);
+            SCOPED_TRACE(fmt::format("encrypted {}, round {}", encrypt, round));
+            if (!Loads(damaged)) {
+                ++errors;
+                continue;
+            }
+            ++records;
+            // Bytes that still read are left as they are, and give a whole record, which saves and reads back alike.
+            EXPECT_EQ(bytes(), damaged);
+            EXPECT_FALSE(Files::Read(path() + ".damaged"));
+            SaveData<Ledger> keeper("Stage", encrypt);
+            const std::string json = keeper.ToJson();
+            if (damaged == whole) {
+                EXPECT_EQ(json, LedgerJson);
+            }
+            ASSERT_TRUE(keeper.Save());
+            EXPECT_EQ(SaveData<Ledger>("Stage", encrypt).ToJson(), json);
+            EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty());
+        }
+        EXPECT_EQ(records + errors, 500);
+        EXPECT_GT(errors, 400) << "most damage leaves no record";
+        if (!encrypt) {
+            EXPECT_GT(records, 0) << "damage to a plain value still reads";
         }
     }
     for (const std::string& text : {std::string("[]"), std::string("null"), std::string(100'000, '[')}) {
