@@ -210,17 +210,19 @@ TEST_F(PresentationTest, AButtonsFaceSinksUntilThePointerLeavesOrLifts) {
 
 TEST(VividColorTest, TheTenColoursStandInTheirOrderAndIndicesWrapAroundThem) {
     using namespace VividColor;
-    const auto bytes = [](int red, int green, int blue) { return Color(red / 255.0f, green / 255.0f, blue / 255.0f, 1); };
-    const std::pair<Color, Color> named[] = {
-        {red, bytes(255, 0, 64)},         {green, bytes(32, 192, 64)},   {blue, bytes(64, 128, 255)},
-        {yellow, bytes(255, 192, 64)},    {pink, bytes(255, 0, 160)},    {lightGreen, bytes(128, 255, 128)},
-        {navy, bytes(64, 32, 160)},       {orange, bytes(255, 128, 32)}, {purple, bytes(128, 64, 255)},
-        {lightBlue, bytes(128, 224, 255)}};
+    const auto bytes = [](int red, int green, int blue) {
+        return Color(red / 255.0f, green / 255.0f, blue / 255.0f, 1);
+    };
+    const std::pair<Color, Color> named[] = {{red, bytes(255, 0, 64)},      {green, bytes(32, 192, 64)},
+                                             {blue, bytes(64, 128, 255)},   {yellow, bytes(255, 192, 64)},
+                                             {pink, bytes(255, 0, 160)},    {lightGreen, bytes(128, 255, 128)},
+                                             {navy, bytes(64, 32, 160)},    {orange, bytes(255, 128, 32)},
+                                             {purple, bytes(128, 64, 255)}, {lightBlue, bytes(128, 224, 255)}};
     for (size_t i = 0; i < std::size(named); ++i) {
         EXPECT_EQ(named[i].first, named[i].second) << i;
         EXPECT_EQ(GetVividColor(static_cast<int>(i)), named[i].second) << i;
     }
-    const std::pair<int, Color> wrapped[] = {{10, bytes(255, 0, 64)},  {13, bytes(255, 192, 64)},
+    const std::pair<int, Color> wrapped[] = {{10, bytes(255, 0, 64)},    {13, bytes(255, 192, 64)},
                                              {-1, bytes(128, 224, 255)}, {-10, bytes(255, 0, 64)},
                                              {-3, bytes(255, 128, 32)},  {27, bytes(255, 128, 32)}};
     for (const auto& [index, color] : wrapped) EXPECT_EQ(GetVividColor(index), color) << index;

@@ -136,26 +136,38 @@ TEST_F(ChaptersTest, EveryShippedShopHoldsTheScriptsIdsAndPrices) {
         int price;
     };
     // The script's table of goals that are paid for: the spot's id, its price in money, and the number in its name.
-    const Purchase table[] = {
-        {1, "Create a door!", 10, 25},           {2, "Craete a table!", 20, 5},
-        {3, "Create {0} machine!", 30, 50},      {4, "Create a counter!", 40, 100},
-        {11, "Create a table!", 60, 50},         {12, "Open a HR Office!", 90, 40},
-        {13, "Open a Upgrade Office!", 100, 60}, {14, "Hire a cashier!", 110, 100},
-        {15, "Create a table!", 130, 150},       {16, "Create a drive-thru!", 140, 50},
-        {17, "Create a packaging table!", 150, 25}, {18, "", 160, 230},
-        {19, "", 170, 200},                      {20, "", 200, 250},
-        {21, "", 210, 120},                      {22, "", 220, 290},
-        {23, "", 230, 330},                      {24, "", 240, 370},
-        {25, "", 250, 410},                      {26, "", 260, 450},
-        {27, "", 290, 500},                      {28, "", 310, 500},
-        {29, "", 320, 600},                      {30, "", 330, 700},
-        {31, "", 340, 800}};
+    const Purchase table[] = {{1, "Create a door!", 10, 25},
+                              {2, "Craete a table!", 20, 5},
+                              {3, "Create {0} machine!", 30, 50},
+                              {4, "Create a counter!", 40, 100},
+                              {11, "Create a table!", 60, 50},
+                              {12, "Open a HR Office!", 90, 40},
+                              {13, "Open a Upgrade Office!", 100, 60},
+                              {14, "Hire a cashier!", 110, 100},
+                              {15, "Create a table!", 130, 150},
+                              {16, "Create a drive-thru!", 140, 50},
+                              {17, "Create a packaging table!", 150, 25},
+                              {18, "", 160, 230},
+                              {19, "", 170, 200},
+                              {20, "", 200, 250},
+                              {21, "", 210, 120},
+                              {22, "", 220, 290},
+                              {23, "", 230, 330},
+                              {24, "", 240, 370},
+                              {25, "", 250, 410},
+                              {26, "", 260, 450},
+                              {27, "", 290, 500},
+                              {28, "", 310, 500},
+                              {29, "", 320, 600},
+                              {30, "", 330, 700},
+                              {31, "", 340, 800}};
     for (const char* scene : {"IvoryShop", "AmberShop", "CobaltShop"}) {
         SCOPED_TRACE(scene);
         OpenShop({}, scene);
         const auto chapters = script().chapters();
         ASSERT_EQ(chapters.size(), 32u);
-        EXPECT_TRUE(std::ranges::all_of(chapters, [](const auto& chapter) { return static_cast<bool>(chapter.target); }));
+        EXPECT_TRUE(
+            std::ranges::all_of(chapters, [](const auto& chapter) { return static_cast<bool>(chapter.target); }));
         for (const auto& [index, message, id, price] : table) {
             SCOPED_TRACE(index);
             const auto& chapter = chapters[index];

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "engine/graphics/screen.h"
 #include "game/buildings/conveyor.h"
 #include "game/buildings/resource_trash.h"
 #include "game/shop_test.h"
@@ -121,6 +124,98 @@ TEST_F(ResourcesTest, OnlyAPlayerWhoStandsStillPaysAndInBatchesOfATwentieth) {
     stage().SaveStageData();
     Reopen();
     EXPECT_EQ(FindAllInScenes<Character>().size(), 2u);
+}
+
+/// A site that takes money, 3 units along the floor from the player.
+std::string Site(int price) {
+    return fmt::format(R"({{"name": "Site", "template": "Prefabs/Spots/BuildSite", "position": [3, 0, 0],
+        "components": {{"BuildSite": {{"_id": 1, "_required": {{"0": {}}}, "_spawnStaff": true}}}}}})",
+                       price);
+}
+
+TEST_F(ResourcesTest, APaymentStartsSlowlyThenGathersPaceInGrowingBatches) {
+    OpenFloor(Site(39));
+    stage().AddMoney(100);
+    player().transform().SetPosition({3, 0, 0});
+    const double placed = Time::time();
+    std::vector<double> ticks;
+    std::vector<int> batches;
+    for (int held = money(); held > 61 && Time::time() - placed < 5;) {
+        RunFrames(1);
+        if (money() == held) continue;
+        ticks.push_back(Time::time() - placed);
+        batches.push_back(held - money());
+        held = money();
+    }
+    // The countdown starts at the site's 0.1 s and each tick re-arms it with 0.1 s, while it runs at
+    // (s² + 0.2) times the step, s being the seconds inside; the first step compares with where the player was before.
+    // Stepped at 0.02 s that puts the ticks at 0.44, 0.66, 0.82, 0.96, 1.08 s ... and the tenth at 1.50 s.
+    ASSERT_EQ(ticks.size(), 23u);
+    const double expected[] = {0.44, 0.66, 0.82, 0.96, 1.08};
+    for (size_t i = 0; i < std::size(expected); ++i) EXPECT_NEAR(ticks[i], expected[i] + 0.01, 0.035) << i;
+    EXPECT_NEAR(ticks[9], 1.51, 0.035);
+    // 39 needed is less than 20 a batch, so batches grow by one every ten ticks, and the last takes what is left.
+    std::vector<int> growing(9, 1);
+    growing.insert(growing.end(), 10, 2);
+    growing.insert(growing.end(), {3, 3, 3, 1});
+    EXPECT_EQ(batches, growing);
+    RunFor(0.5f);
+    EXPECT_TRUE(Named<BuildSite>("Site").CanUnlock());
+}
+
+TEST_F(ResourcesTest, APlayerPaysWhileMovingNoFasterThanAQuarterUnitASecond) {
+    for (const float speed : {0.2f, 0.3f}) {
+        SCOPED_TRACE(speed);
+        OpenFloor(Site(10));
+        stage().AddMoney(10);
+        Put({2.5f, 0, 0});
+        // A long drag, so that the player goes at its top speed.
+        player().SetSpeed(speed);
+        const Vector2 from = Vector2(Screen::size()) * 0.5f;
+        finger.Press(from);
+        finger.Move(from + Vector2(200, 0));
+        RunFor(2.5f);
+        finger.Release();
+        EXPECT_GT(player().transform().position().x, 2.5f + speed * 2);
+        EXPECT_EQ(money(), speed < 0.25f ? 0 : 10);
+    }
+}
+
+TEST_F(ResourcesTest, EachBatchsLastBillHopsFromAboveThePlayerOntoTheSite) {
+    OpenFloor(Site(20));
+    stage().AddMoney(20);
+    player().transform().SetPosition({3.6f, 0, 0});
+    auto& site = Named<BuildSite>("Site");
+    ASSERT_TRUE(RunUntil([&] { return money() < 20; }));
+    // One a batch, which counts only when it lands.
+    EXPECT_EQ(money(), 19);
+    EXPECT_EQ(site.GetProgress(), 0);
+    Ref<ResourceObject> bill;
+    for (const auto& each : FindAllInScenes<ResourceObject>()) {
+        if (each->id() == Money) bill = each;
+    }
+    ASSERT_TRUE(bill);
+    const Vector3 start{3.6f, 0.75f, 0};
+    const Vector3 end = site.transform().position();
+    const double sent = Time::time();
+    float highest = 0;
+    double landed = 0;
+    while (IsShown(*bill) && Time::time() - sent < 1) {
+        // Across the floor at an even pace, and up to 1 above the start while it covers the first half.
+        const Vector3 at = bill->transform().position();
+        const float share = (start.x - at.x) / (start.x - end.x);
+        ASSERT_GE(share, 0);
+        const float rise = 1 - (1 - 2 * share) * (1 - 2 * share);
+        const float fall = (2 * share - 1) * (2 * share - 1);
+        EXPECT_NEAR(at.y, share < 0.5f ? start.y + rise : (start.y + 1) * (1 - fall), 0.02f) << share;
+        highest = std::max(highest, at.y);
+        RunFrames(1);
+        landed = Time::time() - sent;
+    }
+    EXPECT_NEAR(highest, 1.75f, 0.02f);
+    // The hop began in the step of the frame in which it was sent.
+    EXPECT_NEAR(landed, 0.25, FrameSeconds + 1e-3);
+    EXPECT_FLOAT_EQ(site.GetProgress(), 1.0f / 20);
 }
 
 TEST_F(ResourcesTest, ABatchWhoseLastUnitHasNoItemCompletesAtOnce) {
