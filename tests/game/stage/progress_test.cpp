@@ -177,5 +177,35 @@ TEST_F(ProgressTest, InterstitialsWaitForTheFirstRankAndForABoardToClose) {
     EXPECT_TRUE(showsOneWithin(2));
 }
 
+TEST_F(ProgressTest, InterstitialsComeNinetySecondsApartAndNoSoonerThanThatAfterAnEarnedReward) {
+    OpenRanks(R"({"_progress": 4})");
+    const auto& hub = *Core::instance()->systemService();
+    const auto isInterstitial = [&] { return hub.AdPlaying() && !Core::instance()->isShowingRewardedAd(); };
+    // The seconds until the next interstitial starts, and then until it ends.
+    const auto nextInterstitial = [&](float within) {
+        const double from = Time::time();
+        EXPECT_TRUE(RunUntil(isInterstitial, within));
+        const double start = Time::time() - from;
+        EXPECT_TRUE(RunUntil([&] { return !hub.AdPlaying(); }));
+        return start;
+    };
+    stage().CloseMultipleChoiceUi();
+    nextInterstitial(95);
+    // The stage asks once a second, so each comes within a second of its 90 s.
+    const double apart = nextInterstitial(95);
+    EXPECT_GE(apart, 90);
+    EXPECT_LT(apart, 91.1);
+
+    RunFor(30);
+    ASSERT_TRUE(RunUntil([&] { return hub.RewardedReady(); }));
+    bool earned = false;
+    ASSERT_TRUE(Core::instance()->TryShowRewardedAd("Test", [&](bool isEarned) { earned = isEarned; }));
+    ASSERT_TRUE(RunUntil([&] { return !Core::instance()->isShowingRewardedAd(); }));
+    ASSERT_TRUE(earned);
+    const double afterReward = nextInterstitial(95);
+    EXPECT_GE(afterReward, 90);
+    EXPECT_LT(afterReward, 91.1);
+}
+
 } // namespace
 } // namespace VavuroVero
