@@ -106,6 +106,13 @@ TEST_F(AdsTest, AnInterstitialNeedsItsIntervalAndOnlyAShownOneResetsIt) {
     EXPECT_TRUE(hub->LastInterstitialShown());
 }
 
+TEST_F(AdsTest, AnInterstitialIsDueTheMomentItsTimerReachesTheInterval) {
+    LaunchAndSettle();
+    RunFor(2);
+    TryInterstitial(hub->InterstitialTimer());
+    EXPECT_THAT(ads->calls, ElementsAre("show e7c2a9f0b4d1836c "));
+}
+
 TEST_F(AdsTest, AShowThatThrowsCountsAsADisplayFailure) {
     LaunchAndSettle();
     ads->throwsOnShow = true;
@@ -167,6 +174,9 @@ TEST_F(AdsTest, TheReviewTakesTheInterstitialsPlaceOnceWhateverItsOutcome) {
         RunFor(0.2f);
         TakeEvents();
 
+        // The prompt takes no time from the interstitials' count.
+        const float counted = hub->InterstitialTimer();
+        EXPECT_GT(counted, 4);
         for (size_t step = 0; step < errors.size(); ++step) {
             TryInterstitial(0);
             TryInterstitial(0);
@@ -178,6 +188,7 @@ TEST_F(AdsTest, TheReviewTakesTheInterstitialsPlaceOnceWhateverItsOutcome) {
         EXPECT_THAT(TakeEvents(), ElementsAre("zq_store_review"));
         EXPECT_TRUE(StoredRecord().reviewRequested);
         EXPECT_THAT(ads->calls, IsEmpty());
+        EXPECT_GT(hub->InterstitialTimer(), counted);
         TryInterstitial(0);
         EXPECT_THAT(ads->calls, SizeIs(1));
     }

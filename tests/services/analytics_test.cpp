@@ -93,6 +93,17 @@ TEST_F(KitTest, EachServiceGetsWhatItCanNameAndOneSetOfProperties) {
                                                 "- event_name= adid=D share=1.500000000000000000"));
 }
 
+TEST_F(KitTest, EachEventGoesToAppAnalyticsAndThenToAttributionBeforeTheNextOne) {
+    Launch();
+    Analytics analytics(Make<AdjustWrapper>());
+    analytics.AddEvent("first", {});
+    analytics.AddEvent("second", {{"n", 2}});
+    analytics.SetFirebase(std::make_unique<FirebaseWrapper>(false));
+    analytics.AddEvent("third", {});
+    EXPECT_THAT(services->arrivals, ElementsAre("analytics first", "attribution first", "analytics second",
+                                                "attribution second", "analytics third", "attribution third"));
+}
+
 TEST_F(HubTest, AttributionResultsBecomeOneEventAFrame) {
     LaunchAndSettle();
     hub->FindInChildren<AdjustWrapper>()->TestOnAttributionChanged();

@@ -21,6 +21,7 @@ void ScriptedServices::CheckDependencies(std::function<void(Status)> onDone) {
 
 void ScriptedServices::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
     if (throwsOnEvents) throw std::runtime_error("refused");
+    arrivals.push_back(fmt::format("analytics {}", name));
     std::string& line = events.emplace_back(name);
     for (const AnalyticsParameter& parameter : parameters) {
         std::visit([&](const auto& value) { line += fmt::format(" {}={}", parameter.name, value); }, parameter.value);
@@ -32,6 +33,9 @@ void ScriptedServices::SetUserProperty(std::string_view key, std::string_view va
 }
 
 void ScriptedServices::Track(const AttributionEvent& event) {
+    for (const auto& [key, value] : event.callbackParameters) {
+        if (key == "event_name") arrivals.push_back(fmt::format("attribution {}", value));
+    }
     std::string& line = mirrored.emplace_back(event.token.value_or("-"));
     for (const auto& [key, value] : event.callbackParameters) line += fmt::format(" {}={}", key, value);
 }

@@ -69,6 +69,8 @@ struct ScriptedServices final : IAnalyticsClient,
     int trackingChecks = 0;
     Lines events;
     Lines mirrored;
+    /// Each event's name, as either service got it, in the order they got it.
+    Lines arrivals;
     Lines crashes;
     std::vector<Completion> reviewSteps;
 };
