@@ -197,6 +197,30 @@ TEST_F(SellingTest, ASleeperBlocksItsTableUntilThePlayerStepsInOrTimeRunsOut) {
     EXPECT_THAT(Sent("ResolveDisturb"), ElementsAre("Sleeping"));
 }
 
+TEST_F(SellingTest, AnActionSpotsTimeOutRunsOnlyWhileThePlayerIsAway) {
+    OpenFloor("");
+    auto& spot = Named<ActionSpot>("SleepSpot");
+    spot.transform().SetPosition({5, 0, 5});
+    Put({12, 0, 12});
+    std::vector<bool> outcomes;
+    spot.Show([&](bool isSuccess) { outcomes.push_back(isSuccess); });
+    RunFor(50);
+    // Four visits that each fall short of the 2 s it needs: 6 s inside, and 4 s more away.
+    for (int visit = 0; visit < 4; ++visit) {
+        Put(spot.transform().position());
+        RunFor(1.45f);
+        Put({12, 0, 12});
+        RunFor(0.95f);
+    }
+    RunFor(4);
+    // 64 s have passed since it was shown, 58 of them away from it.
+    EXPECT_THAT(outcomes, testing::IsEmpty());
+    EXPECT_TRUE(IsShown(spot));
+    RunFor(2.5f);
+    EXPECT_THAT(outcomes, ElementsAre(false));
+    EXPECT_FALSE(IsShown(spot));
+}
+
 TEST_F(SellingTest, ACounterWithNowhereToSpawnOrLeaveLogsErrorsInsteadOfCrashing) {
     OpenCounter(R"("_queueStartPositions": [], "_prewarm": false)");
     EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::HasSubstr("_queueStartPositions")));

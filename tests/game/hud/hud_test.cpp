@@ -11,6 +11,7 @@
 #include "game/hud/text_balloon.h"
 #include "game/hud/toast_message.h"
 #include "game/shop_test.h"
+#include "game/staff/staff_controller.h"
 
 namespace VavuroVero {
 namespace {
@@ -166,6 +167,25 @@ TEST_F(HudTest, EachResourceHasOneCounterFromItsFirstCollection) {
     ui().PlayCollectResource(Cake, {200, 300, 0}, 3, UI::MinSpread, UI::MaxSpread);
     ui().SetRightTopLabel(Money, "6");
     EXPECT_THAT(Counters(), ElementsAre("6", "12"));
+}
+
+TEST_F(HudTest, TheCountersFollowThePlayerAlone) {
+    OpenFloor("", R"("_countResourceIds": [201])");
+    stage().AddMoney(7);
+    Fill(carried(), Cake, 2);
+    RunFrames(2);
+    const std::vector<std::string> players = Counters();
+    EXPECT_THAT(players, testing::UnorderedElementsAre("7", "0", "2"));
+
+    // Whatever another character holds or gains, the counters stay the player's.
+    Character& staff = *stage().SpawnStaff()->character();
+    Fill(*staff.TryGetStackController(), Cake, 3);
+    staff.AddResource(Money, 50);
+    staff.AddResource(Gem, 4);
+    ASSERT_TRUE(staff.TryConsumeResource(Money, 20));
+    staff.ConsumeResource(Money, 5);
+    RunFrames(2);
+    EXPECT_EQ(Counters(), players);
 }
 
 TEST_F(HudTest, ButtonSinksAndClicksUnlessItIsDisabled) {
