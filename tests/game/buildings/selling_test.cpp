@@ -3,8 +3,10 @@
 #include "game/buildings/action_spot.h"
 #include "game/buildings/resource_consume_building.h"
 #include "game/buildings/stack_cash_register_building.h"
+#include "game/hud/progress_result.h"
 #include "game/hud/text_balloon.h"
 #include "game/shop_test.h"
+#include "game/stage/progress_target.h"
 #include "game/upgrades/building_upgrade_data.h"
 
 namespace VavuroVero {
@@ -13,22 +15,32 @@ namespace {
 using namespace Engine;
 using testing::ElementsAre;
 
+/// Ranks at 3 and 100 stars, the first of which brings the disturbers.
+constexpr std::string_view Ranks =
+    R"("_progressSettings": [{"_requiredProgress": 3}, {"_requiredProgress": 100}], "_disturberProgressIndex": 1)";
+
+struct Stars final : Quillmoor::QmBehaviour, IProgressTarget {
+    int addProgressAmount() const override { return 3; }
+    bool IsComplete() const override { return true; }
+};
+
 class SellingTest : public ShopTest {
 protected:
     /// A counter at which everybody orders three at 5 each, and optionally a table for two.
-    void OpenCounter(std::string_view fields, bool hasTable = false, std::string_view save = {}) {
+    void OpenCounter(std::string_view fields, bool hasTable = false, std::string_view save = {},
+                     std::string_view settings = {}, float consumeTime = 1) {
         WriteContent(
             "Test/Counter.json",
             R"({"name": "Counter", "template": "Prefabs/Buildings/Counter", "position": [0, 0, 6], "components": {
             "StackCashRegisterBuilding": {"_required": {"201": 40}, "_rewardResources": {"0": 5}, "_minRequest": 3, "_maxRequest": 4,
                 "_autoCheckoutInterval": 2, "_queueInterval": 3, "_disturberOrder": 2, "_disturbInterval": 400, "_prewarm": true}}})");
-        const auto table =
-            R"(, {"name": "Table", "template": "Prefabs/Buildings/Table", "position": [-6, 0, 2], "components": {
-            "ResourceConsumeBuilding": {"_consumeTime": 1, "_rewardResources": {"0": 2}}}})";
+        constexpr std::string_view table =
+            R"(, {{"name": "Table", "template": "Prefabs/Buildings/Table", "position": [-6, 0, 2], "components": {{
+            "ResourceConsumeBuilding": {{"_consumeTime": {}, "_rewardResources": {{"0": 2}}}}}}}})";
         OpenFloor(
             fmt::format(R"({{"template": "Test/Counter", "components": {{"StackCashRegisterBuilding": {{{}}}}}}}{})",
-                        fields, hasTable ? table : ""),
-            {}, save);
+                        fields, hasTable ? fmt::format(fmt::runtime(table), consumeTime) : ""),
+            settings, save);
         Put({12, 0, 12});
         counter().onCheckoutCompleteEvent.Add([this](Character& customer) { served.emplace_back(customer); });
     }
@@ -38,6 +50,27 @@ protected:
         PutAt("CashierArea");
         ASSERT_TRUE(RunUntil([&] { return served.size() == 2; }, 20));
         Put({12, 0, 12});
+    }
+    /// Keeps the counter stocked while the player serves at it.
+    bool ServeUntil(const std::function<bool()>& condition, float seconds) {
+        PutAt("CashierArea");
+        return RunUntil(
+            [&] {
+                if (counter().TryGetStackController()->Count() < 10) Deliver("Counter", Cake, 20);
+                return condition();
+            },
+            seconds);
+    }
+    /// Earns the stars of the disturbers' rank, claims its screen, and gives the time it closed.
+    double ReachTheRank() {
+        const auto stars = Make<Stars>();
+        stage().OnCompleteProgress(*stars);
+        const auto& screen = ui().progressResult();
+        EXPECT_TRUE(RunUntil([&] { return IsShown(screen); }));
+        RunFor(2.5f);
+        finger.Tap(Vector2(20, 480));
+        EXPECT_TRUE(RunUntil([&] { return !IsShown(screen); }));
+        return Time::time();
     }
     static StackCashRegisterBuilding& counter() { return Named<StackCashRegisterBuilding>("Counter"); }
     static ResourceConsumeBuilding& table() { return Named<ResourceConsumeBuilding>("Table"); }
@@ -219,6 +252,49 @@ TEST_F(SellingTest, AnActionSpotsTimeOutRunsOnlyWhileThePlayerIsAway) {
     RunFor(2.5f);
     EXPECT_THAT(outcomes, ElementsAre(false));
     EXPECT_FALSE(IsShown(spot));
+}
+
+TEST_F(SellingTest, TheFirstCallerComesAMinuteAfterTheRankIsReachedInPlay) {
+    OpenCounter(R"("_rewardResources": {}, "_queueInterval": 1)", false, {}, Ranks);
+    auto& phone = Named<ActionSpot>("PhoneSpot");
+    ASSERT_FALSE(ServeUntil([&] { return IsShown(phone); }, 5));
+    const double ranked = ReachTheRank();
+    ASSERT_TRUE(ServeUntil([&] { return IsShown(phone); }, 70));
+    // It is chosen at 60 s, and picks up the phone when the queue next moves up.
+    EXPECT_GE(Time::time() - ranked, 60);
+    EXPECT_LT(Time::time() - ranked, 64);
+}
+
+TEST_F(SellingTest, TheFirstCallerAfterALoadPastTheRankWaitsTheCountersInterval) {
+    OpenCounter(R"("_rewardResources": {}, "_queueInterval": 1, "_disturbInterval": 100)", false, R"({"_progress": 3})",
+                Ranks);
+    auto& phone = Named<ActionSpot>("PhoneSpot");
+    const double loaded = Time::time();
+    ASSERT_TRUE(ServeUntil([&] { return IsShown(phone); }, 110));
+    EXPECT_GE(Time::time() - loaded, 100);
+    EXPECT_LT(Time::time() - loaded, 104);
+}
+
+TEST_F(SellingTest, TheFirstSleeperComesASecondAfterTheRank) {
+    OpenCounter(R"("_rewardResources": {})", true, {}, Ranks, 30);
+    SeatAPair();
+    RunFor(2);
+    EXPECT_FALSE(table().hasSleeper());
+    const double ranked = ReachTheRank();
+    ASSERT_TRUE(RunUntil([&] { return table().hasSleeper(); }, 5));
+    EXPECT_NEAR(Time::time() - ranked, 1, 0.05);
+}
+
+TEST_F(SellingTest, ACallerIsChosenOnlyFromAQueueShortOfAtMostOne) {
+    for (const int queued : {4, 5}) {
+        SCOPED_TRACE(queued);
+        OpenCounter(R"("_rewardResources": {}, "_queueInterval": 1, "_prewarm": false)");
+        ASSERT_TRUE(RunUntil([&] { return counter().queue().size() == static_cast<size_t>(queued); }));
+        counter().StartDisturberTimer(0.01f);
+        RunFor(5);
+        // A chosen caller stops the counter from calling in more customers; without one the queue fills.
+        EXPECT_EQ(counter().queue().size(), queued == 5 ? 5u : 6u);
+    }
 }
 
 TEST_F(SellingTest, ACounterWithNowhereToSpawnOrLeaveLogsErrorsInsteadOfCrashing) {
