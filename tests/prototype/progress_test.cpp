@@ -11,6 +11,7 @@ namespace {
 
 using namespace Engine;
 using testing::ElementsAre;
+using Testing::LooksLike;
 
 class ProgressTest : public CanvasTest {
 protected:
@@ -25,14 +26,14 @@ protected:
         return made;
     }
 
-    std::vector<Ref<LevelProgressNumber>> Markers() const {
-        return Named("Content", &*bar).FindAllInChildren<LevelProgressNumber>();
+    std::vector<Ref<LevelProgressNumber>> Markers(const Ref<LevelProgressBar>& of = nullptr) const {
+        return Named("Content", &*(of ? of : bar)).FindAllInChildren<LevelProgressNumber>();
     }
     /// What each marker shows: its text, "+" when on, and nothing at all when it is invisible.
-    std::vector<std::string> Shown() const {
+    std::vector<std::string> Shown(const Ref<LevelProgressBar>& of = nullptr) const {
         const auto on = Content::Load<Sprite>("Prototype/Sprites/MarkerOn");
         std::vector<std::string> shown;
-        for (const auto& marker : Markers()) {
+        for (const auto& marker : Markers(of)) {
             if (marker->transform().localScale().x < 0.01f) {
                 shown.emplace_back();
                 continue;
@@ -162,7 +163,42 @@ TEST_F(ProgressTest, LooksRight) {
     third->UpdateProgress(10);
     second->Play(10, 1);
     RunFor(0.6f);
-    Shoot();
+    const Bitmap picture = Shoot();
+
+    // The middle row has moved on to 10, and scrolls under the pointer to bring it to the focus slot.
+    EXPECT_THAT(Shown(bar), ElementsAre("1+", "2", "3", "4", "5"));
+    EXPECT_THAT(Shown(second), ElementsAre("7+", "8+", "9+", "10+", "11"));
+    EXPECT_THAT(Shown(third), ElementsAre("8+", "9+", "10+", "11", ""));
+    const float pointerX = Named("Pointer", &*second).transform().position().x;
+    EXPECT_GT(pointerX, Markers(second)[3]->transform().position().x + 5);
+    EXPECT_LT(pointerX, Markers(second)[4]->transform().position().x);
+
+    // The ring of a marker has its sprite's colour: orange when reached, grey when not; the maximum's neighbour is
+    // only the bar's line, and the pointer stands over the current level.
+    const Color32 on = Color::FromBytes(0xFF, 0xB0, 0x20);
+    const Color32 off = Color::FromBytes(0xB8, 0xAD, 0xC8);
+    const Color32 backdrop = Color::FromBytes(0x6C, 0x5A, 0x8E);
+    for (const auto& row : {bar, second, third}) {
+        for (const auto& marker : Markers(row)) {
+            SCOPED_TRACE(marker->name());
+            const Vector3 at = marker->transform().position();
+            auto& number = Named<Label>("Number", &*marker);
+            const std::string shown = number.text();
+            if (marker->transform().localScale().x < 0.01f) {
+                EXPECT_THAT(picture.At(int(at.x), int(at.y) - 20), LooksLike(backdrop));
+                continue;
+            }
+            const bool isOn = std::stoi(shown) <= row->currentNumber() || (row == second && shown == "10");
+            EXPECT_THAT(picture.At(int(at.x), int(at.y) - 20), LooksLike(isOn ? on : off, 8));
+            EXPECT_TRUE(FitsItsBox(number)) << shown;
+        }
+        if (row == second) continue;
+        const Vector3 pointer = Named("Pointer", &*row).transform().position();
+        const Vector3 current = Markers(row)[row == bar ? 0 : 2]->transform().position();
+        EXPECT_FLOAT_EQ(pointer.x, current.x);
+        EXPECT_GT(pointer.y, current.y + 25);
+        EXPECT_THAT(picture.At(int(pointer.x), int(pointer.y)), LooksLike(Color::FromBytes(0xF0, 0x50, 0x7E), 8));
+    }
 }
 
 } // namespace

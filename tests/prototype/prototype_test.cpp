@@ -2,6 +2,7 @@
 
 #include "behaviours/register.h"
 #include "engine/content/registry.h"
+#include "engine/ui/rect_transform.h"
 #include "prototype/register.h"
 #include "toolkit/register.h"
 
@@ -22,6 +23,12 @@ SceneObject& PrototypeTest::Named(std::string_view name, const Component* root) 
         if (each->name() == name) return each->gameObject();
     }
     throw std::runtime_error(fmt::format("There is no object named {}.", name));
+}
+
+bool PrototypeTest::FitsItsBox(Label& label) {
+    const Vector2 text = label.Arranged().size();
+    const Vector2 room = RectTransform::Of(label.gameObject()).rect().size;
+    return !label.text().empty() && text.x > 0 && text.x <= room.x + 0.01f && text.y <= room.y + 0.01f;
 }
 
 Ref<Transform> PrototypeTest::MakeCanvas(std::string_view background) {

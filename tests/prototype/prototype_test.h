@@ -4,6 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/label.h"
 #include "support/finger.h"
 #include "support/picture_test.h"
 
@@ -23,6 +24,8 @@ protected:
     }
     static bool IsShown(const Engine::Component& component) { return component.gameObject().isActiveInHierarchy(); }
     static bool IsShown(const Engine::SceneObject& object) { return object.isActiveInHierarchy(); }
+    /// Whether the label's text, as it is set now, lies within its rectangle.
+    static bool FitsItsBox(Engine::Label& label);
 
     /// An overlay canvas of the reference size, for the shell's interface templates.
     Engine::Ref<Engine::Transform> MakeCanvas(std::string_view background = "#6C5A8E");
