@@ -113,12 +113,47 @@ TEST_F(RankingTest, LooksRight) {
     const auto ranking = Make<PlayerRanking>("Prototype/PlayerRanking");
     ranking->Prepare(128, "Canada", true, "Me", 2480, 12);
     RunFrames(2);
-    Shoot();
+    // Each row reads its rank and a score one less for each rank down, and its texts fit their boxes.
+    const auto checkRows = [&] {
+        ASSERT_TRUE(AreConsecutive(Ranks()));
+        for (const auto& row : Rows()) {
+            SCOPED_TRACE(row->rankNumber());
+            EXPECT_EQ(Named<Label>("Rank", &*row).text(), std::to_string(row->rankNumber()));
+            EXPECT_EQ(Score(*row), std::to_string(2480 + 128 - row->rankNumber()));
+            for (const char* text : {"Rank", "Score"}) EXPECT_TRUE(FitsItsBox(Named<Label>(text, &*row))) << text;
+            const bool isEditable = IsShown(Named("NameField", &*row));
+            EXPECT_TRUE(FitsItsBox(isEditable ? Named<Label>("Text", &Named<Transform>("NameField", &*row))
+                                              : Named<Label>("Name", &*row)));
+        }
+    };
+    const Bitmap prepared = Shoot();
+    checkRows();
+    // The player's own row stands in the middle, with its name in a field to edit.
+    const PlayerRankingItem& mine = Row(128);
+    EXPECT_NEAR(MaskY(mine), 0, 0.01f);
+    EXPECT_EQ(mine.flagTexture(), Flag("Canada"));
+    EXPECT_FALSE(IsShown(Named("Name", &mine)));
+    EXPECT_EQ(Named<Label>("Text", &Named<Transform>("NameField", &mine)).text(), "Me");
+    const auto fieldPoint = [&](const PlayerRankingItem& row) {
+        const Rect field = Utils::GetWorldRect(RectTransform::Of(Named("NameField", &row)));
+        return Vector2Int(static_cast<int>(field.max().x) - 20, static_cast<int>(field.center().y));
+    };
+    const Vector2Int inField = fieldPoint(mine);
+    EXPECT_THAT(prepared.At(inField.x, inField.y), Testing::LooksLike(Color::FromBytes(0xFF, 0xF3, 0xC4)));
+    const Vector2Int besideName = fieldPoint(Row(127));
+    EXPECT_THAT(prepared.At(besideName.x, besideName.y), Testing::LooksLike(Colors::White));
+    for (const int rank : {127, 129}) EXPECT_FALSE(IsShown(Named("NameField", &Row(rank)))) << rank;
+
+    // The debug key scrolls the list to the test rank, whose row ends in the middle.
     Testing::PressKey(Key::S);
     RunFor(0.5f);
     Shoot();
+    checkRows();
     RunFor(2);
     Shoot();
+    checkRows();
+    EXPECT_NEAR(MaskY(Row(30)), 0, 1);
+    EXPECT_EQ(Score(Row(30)), "2578");
 }
 
 TEST_F(RankingTest, MatchedPlayersArriveOneAfterAnother) {
