@@ -11,6 +11,7 @@
 #include "prototype/ui/overlay_world.h"
 #include "prototype_test.h"
 #include "toolkit/ui/button_press_animation.h"
+#include "utils/rect_transforms.h"
 
 namespace Quillmoor::Prototype {
 namespace {
@@ -89,12 +90,52 @@ TEST_F(OverlayScreenTest, OnlyTheLastChosenHeaderShows) {
 }
 
 TEST_F(OverlayScreenTest, LooksRight) {
+    const auto worldRect = [&](std::string_view name) {
+        return Utils::GetWorldRect(RectTransform::Of(Named(name, &*overlay)));
+    };
+    // How many pixels in the rectangle look like the colour.
+    const auto count = [](const Bitmap& picture, const Rect& area, Color32 color) {
+        int found = 0;
+        for (int y = static_cast<int>(area.position.y); y < static_cast<int>(area.max().y); ++y) {
+            for (int x = static_cast<int>(area.position.x); x < static_cast<int>(area.max().x); ++x) {
+                const Color32 pixel = picture.At(x, y);
+                found += std::abs(pixel.r - color.r) <= 3 && std::abs(pixel.g - color.g) <= 3 &&
+                         std::abs(pixel.b - color.b) <= 3;
+            }
+        }
+        return found;
+    };
+    // The ribbon's band, right of the middle where no header reaches, and the gift's yellow ribbon.
+    const auto bandPoint = [&] {
+        const Rect ribbon = worldRect("Ribbon");
+        return Vector2Int(static_cast<int>(ribbon.position.x + ribbon.size.x * 0.8f),
+                          static_cast<int>(ribbon.max().y - ribbon.size.y * 0.3f));
+    };
+    const Color32 band = Color::FromBytes(0xD9, 0x42, 0x5E);
+    const Color32 gold = Color::FromBytes(0xFF, 0xCB, 0x3D);
+    // The background's #1E1230 at an alpha of 0xB8 over the canvas's #6C5A8E.
+    const Color32 dimmed = Color::FromBytes(0x34, 0x26, 0x4A);
+
     overlay->SetHeaderText("Fail").PlayFail();
     RunFor(1);
-    Shoot();
+    const Bitmap failed = Shoot();
+    const Rect text = worldRect("Text");
+    EXPECT_TRUE(FitsItsBox(Named<Label>("Text", &*overlay)));
+    EXPECT_TRUE(Utils::GetWorldRect(RectTransform::Of(Named("Ribbon", &*overlay))).Contains(text.center()));
+    EXPECT_THAT(failed.At(270, 100), Testing::LooksLike(dimmed));
+    EXPECT_THAT(failed.At(bandPoint().x, bandPoint().y), Testing::LooksLike(band));
+    EXPECT_GT(count(failed, text, Colors::White), 300) << "the white letters";
+    EXPECT_EQ(count(failed, text, gold), 0);
+
     overlay->SetHeaderSprite(Icon("Gift")).PlayShow();
     RunFor(1);
-    Shoot();
+    const Bitmap shown = Shoot();
+    EXPECT_FALSE(IsShown(Named("Text", &*overlay)));
+    EXPECT_TRUE(text.Contains(worldRect("Image").center()));
+    EXPECT_THAT(shown.At(270, 100), Testing::LooksLike(dimmed));
+    EXPECT_THAT(shown.At(bandPoint().x, bandPoint().y), Testing::LooksLike(band));
+    EXPECT_EQ(count(shown, text, Colors::White), 0);
+    EXPECT_GT(count(shown, worldRect("Image"), gold), 50) << "the gift's bow and ribbon";
 }
 
 class OverlayWorldTest : public UiTest {
