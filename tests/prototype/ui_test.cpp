@@ -344,15 +344,90 @@ TEST_F(ModalWindowTest, LooksRightInEachOpening) {
         ->SetSubIcon(Icon("Star"));
     window->PrepareItem(nullptr, "Mystery", Icon("Lock"), std::nullopt, -1, "Opens at level 10.")
         ->SetForegroundText("Level 10");
+    const auto worldRect = [](const Component& within, std::string_view name) {
+        return Utils::GetWorldRect(RectTransform::Of(Named(name, &within)));
+    };
+    const auto pixel = [](const Bitmap& picture, const Vector2& at) {
+        return picture.At(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    auto& title = Named<Label>("Title", &Named<Transform>("Plate", &*window));
+    const Color32 paper = Color::FromBytes(0xFF, 0xF9, 0xEC);
+    // The covers' #3A2647 at an alpha of 0xB0 over a white row, and the background's #1E1230 at 0xA0 over the
+    // canvas's #6C5A8E.
+    const Color32 covered = Color::FromBytes(0x77, 0x69, 0x80);
+    const Color32 dimmed = Color::FromBytes(0x3B, 0x2D, 0x53);
+
     for (const auto type : {ModalWindow::OpenType::Fade, ModalWindow::OpenType::Pop, ModalWindow::OpenType::QuickPop,
                             ModalWindow::OpenType::NoAnimation}) {
+        SCOPED_TRACE(static_cast<int>(type));
         window->SetOpenType(type);
         window->Open();
         // Half way, and at the end.
         RunFor(0.2f);
-        Shoot();
+        const Bitmap opening = Shoot();
+        const float scale = window->transform().localScale().x;
+        const float titleScale = title.transform().localScale().x;
+        const auto rows = Rows();
+        ASSERT_EQ(rows.size(), 4u);
+        switch (type) {
+            case ModalWindow::OpenType::Fade:
+                // The window stands; its title is popping, and the rows are still to come, leaving bare paper.
+                EXPECT_EQ(scale, 1);
+                EXPECT_GT(titleScale, 0.05f);
+                EXPECT_LT(titleScale, 0.95f);
+                for (const auto& row : rows) {
+                    EXPECT_EQ(row->transform().localScale().x, 0);
+                    EXPECT_THAT(pixel(opening, Utils::GetWorldRect(RectTransform::Of(row->gameObject())).center()),
+                                Testing::LooksLike(paper));
+                }
+                break;
+            case ModalWindow::OpenType::Pop:
+            case ModalWindow::OpenType::QuickPop: EXPECT_GT(std::abs(scale - 1), 0.01f) << "still growing"; break;
+            case ModalWindow::OpenType::NoAnimation:
+                EXPECT_EQ(scale, 1);
+                for (const auto& row : rows) EXPECT_EQ(row->transform().localScale().x, 1);
+                break;
+        }
+
         RunFor(1);
-        Shoot();
+        const Bitmap open = Shoot();
+        EXPECT_EQ(window->transform().localScale().x, 1);
+        EXPECT_TRUE(FitsItsBox(title));
+        EXPECT_EQ(title.text(), "Rewards");
+        EXPECT_THAT(pixel(open, {270, 40}), Testing::LooksLike(dimmed));
+        const Rect paperRect = worldRect(*window, "Paper");
+        const Rect plate = worldRect(*window, "Plate");
+        const int stars[] = {3, 2, 1, -1};
+        float above = plate.position.y;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            ModalWindowItem& row = *rows[i];
+            // In a column under the title, each clear of the next, all on the paper.
+            const Rect box = Utils::GetWorldRect(RectTransform::Of(row.gameObject()));
+            EXPECT_EQ(row.transform().localScale().x, 1);
+            EXPECT_LT(box.max().y, above);
+            EXPECT_GT(box.position.y, paperRect.position.y);
+            EXPECT_GT(box.position.x, paperRect.position.x);
+            EXPECT_LT(box.max().x, paperRect.max().x);
+            above = box.position.y;
+
+            EXPECT_TRUE(FitsItsBox(Named<Label>("Title", &row)));
+            EXPECT_TRUE(FitsItsBox(Named<Label>("Description", &row)));
+            EXPECT_TRUE(!IsShown(Named("Caption", &row)) || FitsItsBox(Named<RichLabel>("Caption", &row)));
+            EXPECT_EQ(IsShown(Named("Caption", &row)), i < 2);
+            EXPECT_EQ(IsShown(Named("Stars", &row)), stars[i] >= 0);
+            for (int star = 0; star < 3; ++star) {
+                const auto& inside = Named("Inside", &Named<Transform>(fmt::format("Star{}", star + 1), &row));
+                EXPECT_EQ(IsShown(inside), star < stars[i]) << star;
+            }
+            // Only the last is covered, and its cover's text fits too.
+            const bool isCovered = i == 3;
+            EXPECT_EQ(IsShown(Named("Foreground", &row)), isCovered);
+            EXPECT_TRUE(!isCovered || FitsItsBox(Named<Label>("Text", &Named<Transform>("Foreground", &row))));
+            const Vector2 plain{box.max().x - 30, box.center().y + 45};
+            EXPECT_THAT(pixel(open, plain), Testing::LooksLike(isCovered ? covered : Colors::White));
+        }
+        EXPECT_THAT(pixel(open, {paperRect.center().x, (above + paperRect.position.y) / 2}), Testing::LooksLike(paper));
     }
 }
 
