@@ -63,6 +63,19 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& point) const {
     return WorldToViewportPoint(point) * Vector3(pixelSize(), 1);
 }
 
+Rect Camera::WorldToScreenRect(const Bounds& box) const {
+    Vector2 least(Math::Infinity);
+    Vector2 most(-Math::Infinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 share((corner & 1) != 0, (corner & 2) != 0, (corner & 4) != 0);
+        const Vector3 seen = WorldToScreenPoint(box.min() + box.size * share);
+        if (seen.z <= 0) continue;
+        least = glm::min(least, Vector2(seen));
+        most = glm::max(most, Vector2(seen));
+    }
+    return least.x <= most.x ? Rect::FromMinMax(least, most) : Rect{};
+}
+
 Vector3 Camera::ScreenToWorldPoint(const Vector3& point) const {
     return ViewportToWorldPoint(point / Vector3(pixelSize(), 1));
 }

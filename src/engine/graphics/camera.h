@@ -3,6 +3,8 @@
 #include "engine/graphics/frustum.h"
 #include "engine/graphics/texture.h"
 #include "engine/graphics/viewpoint.h"
+#include "engine/math/bounds.h"
+#include "engine/math/rect.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
@@ -33,6 +35,8 @@ public:
     /// Rays start on the near plane, and their direction has length 1.
     Ray ScreenPointToRay(const Vector2& point) const { return ViewportPointToRay(point / Vector2(pixelSize())); }
     Ray ViewportPointToRay(const Vector2& point) const;
+    /// The least screen rectangle around where the box is seen. Corners behind the camera are left out.
+    Rect WorldToScreenRect(const Bounds& box) const;
 
     /// Vertical, in degrees.
     float fieldOfView = 60;

@@ -135,4 +135,21 @@ Vector2 ScreenPointOf(const SceneObject& object) {
     return eye ? eye->WorldToScreenPoint(point) : point;
 }
 
+Rect ScreenRectOf(const RectTransform& rect) {
+    const Rect own = rect.rect();
+    const auto canvas = rect.gameObject().FindInParents<Canvas>();
+    const Ref<Camera> eye = canvas ? canvas->eventCamera() : Camera::Main();
+    Vector2 least(Math::Infinity);
+    Vector2 most(-Math::Infinity);
+    for (const Vector2& corner :
+         {own.min(), own.max(), Vector2(own.min().x, own.max().y), Vector2(own.max().x, own.min().y)}) {
+        const Vector3 point = rect.transform().TransformPoint({corner, 0});
+        const Vector3 seen = eye ? eye->WorldToScreenPoint(point) : point;
+        if (eye && seen.z <= 0) continue;
+        least = glm::min(least, Vector2(seen));
+        most = glm::max(most, Vector2(seen));
+    }
+    return least.x <= most.x ? Rect::FromMinMax(least, most) : Rect{};
+}
+
 } // namespace Engine

@@ -67,5 +67,7 @@ struct RunningCanvases {
 
 /// Where the middle of the object's rectangle, or else its origin, is seen on the screen.
 Vector2 ScreenPointOf(const SceneObject& object);
+/// The least screen rectangle around where the rectangle is seen.
+Rect ScreenRectOf(const RectTransform& rect);
 
 } // namespace Engine

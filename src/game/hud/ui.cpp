@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -157,16 +158,43 @@ void UI::HideWorldArrow() { SetShown(_worldArrowCanvas, false); }
 bool UI::IsDiplayWorldArrow() const { return _worldArrowCanvas->gameObject().isActiveSelf(); }
 
 void UI::UpdateByPlayerCharacterPosition(const Vector3& position) {
+    const Ref<Camera> eye = _manager->camera();
     const Vector3 goal = _worldArrowCanvas->transform().position();
     const auto isOutOfView = [&] {
-        const Vector3 seen = _manager->camera()->WorldToViewportPoint(goal);
+        const Vector3 seen = eye->WorldToViewportPoint(goal);
         return seen.x < 0.05f || seen.x > 0.95f || seen.y < 0.05f || seen.y > 0.95f;
     };
-    const bool isNeeded = IsDiplayWorldArrow() && isOutOfView();
-    SetShown(_worldGroundArrow, isNeeded);
-    if (!isNeeded) return;
+    const bool isDisplayed = IsDiplayWorldArrow();
+    const bool isAway = isDisplayed && (isOutOfView() || IsUnderHud(ScreenRectOf(_worldArrowCanvas->rectTransform())));
+    _worldArrowCanvas->SetEnabled(isDisplayed && !isAway);
+    SetShown(_worldGroundArrow, isAway);
+    if (!isAway) return;
     _worldGroundArrow->SetPosition(position);
     _worldGroundArrow->SetForward(Math::Flattened(goal - position));
+    // Where the player stands at the screen's edge, the HUD may lie over the arrow too.
+    bool isUnderHud = false;
+    for (const auto& renderer : _worldGroundArrow->FindAllInChildren<Renderer>())
+        isUnderHud |= IsUnderHud(eye->WorldToScreenRect(renderer->bounds()));
+    SetShown(_worldGroundArrow, !isUnderHud);
+}
+
+bool UI::IsUnderHud(const Rect& screenRect) const {
+    const auto covers = [&](const Component* part) {
+        return part && part->gameObject().isActiveInHierarchy() &&
+               ScreenRectOf(RectTransform::Of(part->gameObject())).Overlaps(screenRect);
+    };
+    // A window or the settings menu holds the player's eye, and is not to be pointed past.
+    for (const Component* window : std::initializer_list<const Component*>{
+             _multipleChoice.get(), _progressResult.get(), _temporaryReward.get(), _settingMenu.get()}) {
+        if (window->gameObject().isActiveInHierarchy()) return true;
+    }
+    bool isCovered = covers(_settingButton.get()) || covers(_progressGauge.get()) || covers(_destinationButton.get()) ||
+                     covers(_messageText.rectTransform().get());
+    for (const auto& [id, label] : _resourceLabels) isCovered |= covers(label.get());
+    if (const auto countdowns = _countdownItemPool.container()) {
+        for (const auto& item : countdowns->FindAllInChildren<CountdownItem>()) isCovered |= covers(item.get());
+    }
+    return isCovered;
 }
 
 void UI::SetDestinationButtonActive(bool isActive) { SetShown(_destinationButton, isActive); }

@@ -68,7 +68,8 @@ public:
     void DisplayWorldArrow(const Engine::Vector3& position, float duration);
     void HideWorldArrow();
     bool IsDiplayWorldArrow() const;
-    /// Points the arrow at the player's feet to a world arrow that is out of view.
+    /// Points the arrow at the player's feet to a world arrow that is out of view or under the HUD. Neither arrow is
+    /// drawn where the HUD is.
     void UpdateByPlayerCharacterPosition(const Engine::Vector3& position);
 
     void SetDestinationButtonActive(bool isActive);
@@ -79,6 +80,9 @@ public:
     void OnClickCloseBoard();
 
 private:
+    /// Whether a shown part of the HUD lies over that screen rectangle.
+    bool IsUnderHud(const Engine::Rect& screenRect) const;
+
     Quillmoor::ActivePoolingContainer<LabelWithIcon> _labelWithIconPool;
     Engine::Ref<ProgressGauge> _progressGauge;
     Quillmoor::UI::TextWrapper _messageText;

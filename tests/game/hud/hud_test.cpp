@@ -1,6 +1,8 @@
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -126,8 +128,8 @@ TEST_F(HudTest, GroundArrowPointsToAGoalAtOrBeyondTheScreensEdge) {
         bool isNeeded;
     };
     for (const auto& [seen, isNeeded] :
-         {Case{{0.94f, 0.94f}, false}, Case{{0.96f, 0.5f}, true}, Case{{0.04f, 0.5f}, true},
-          Case{{0.06f, 0.06f}, false}, Case{{0.5f, 0.96f}, true}, Case{{0.5f, 0.04f}, true}}) {
+         {Case{{0.94f, 0.3f}, false}, Case{{0.96f, 0.5f}, true}, Case{{0.04f, 0.5f}, true}, Case{{0.06f, 0.06f}, false},
+          Case{{0.5f, 0.96f}, true}, Case{{0.5f, 0.04f}, true}}) {
         SCOPED_TRACE(testing::PrintToString(seen));
         const Vector3 goal = Camera::Main()->ViewportToWorldPoint({seen, 28});
         ui().DisplayWorldArrow(goal, 20);
@@ -140,6 +142,64 @@ TEST_F(HudTest, GroundArrowPointsToAGoalAtOrBeyondTheScreensEdge) {
     ui().HideWorldArrow();
     RunFrames(1);
     EXPECT_FALSE(IsShown(Part("GroundArrow")));
+}
+
+TEST_F(HudTest, NeitherArrowIsDrawnUnderOrOverTheHud) {
+    OpenShop();
+    RunFor(1);
+    ui().GetCountdownItem()->SetCountdown(Star(), 100, nullptr);
+    for (const Vector2Int& screen : {Vector2Int(540, 1260), Vector2Int(540, 960), Vector2Int(720, 960)}) {
+        SCOPED_TRACE(testing::PrintToString(screen));
+        SetScreenSize(screen);
+        ui().DisplayMessage("Put it on the counter.", 100);
+        ui().SetDestinationButtonActive(true);
+        RunFrames(2);
+        std::vector<std::pair<std::string, Rect>> hud;
+        for (const auto name : {"SettingButton", "Gauge", "Prompt", "DestinationButton"})
+            hud.emplace_back(name, ScreenRectOf(Part<RectTransform>(name)));
+        for (const auto parts : {"Counters", "Countdowns"}) {
+            for (const auto& part : Part(parts).children()) {
+                if (part->gameObject().isActiveSelf())
+                    hud.emplace_back(part->name(), ScreenRectOf(RectTransform::Of(part->gameObject())));
+            }
+        }
+        ASSERT_EQ(hud.size(), 7u);
+
+        const Camera& eye = *Camera::Main();
+        const auto isDrawn = [&](std::string_view arrow) {
+            return IsShown(Part(arrow)) && (arrow != "WorldArrow" || Part<Canvas>(arrow).enabled());
+        };
+        const auto overlapped = [&](const Rect& arrow) {
+            for (const auto& [name, rect] : hud) {
+                if (rect.Overlaps(arrow)) return name;
+            }
+            return std::string();
+        };
+        int worldArrowsDrawn = 0;
+        // Goals seen all over the screen, and where each part of the HUD is.
+        std::vector<Vector2> goals;
+        for (int x = 1; x < 10; ++x) {
+            for (int y = 1; y < 16; ++y) goals.emplace_back(float(x) / 10, float(y) / 16);
+        }
+        for (const auto& [name, rect] : hud) goals.push_back(rect.center() / Vector2(screen));
+        for (const Vector2& seen : goals) {
+            SCOPED_TRACE(testing::PrintToString(seen));
+            ui().DisplayWorldArrow(eye.ViewportToWorldPoint({seen, 28}), 20);
+            RunFrames(1);
+            const Rect worldArrow = ScreenRectOf(Part<RectTransform>("WorldArrow"));
+            const std::string under = overlapped(worldArrow);
+            const bool isInView = glm::all(glm::greaterThanEqual(seen, Vector2(0.05f))) &&
+                                  glm::all(glm::lessThanEqual(seen, Vector2(0.95f)));
+            EXPECT_EQ(isDrawn("WorldArrow"), isInView && under.empty()) << under;
+            worldArrowsDrawn += isDrawn("WorldArrow");
+            EXPECT_NE(isDrawn("WorldArrow"), isDrawn("GroundArrow"));
+            if (isDrawn("GroundArrow")) {
+                const Rect groundArrow = eye.WorldToScreenRect(Named<Renderer>("Arrow", &Part("GroundArrow")).bounds());
+                EXPECT_EQ(overlapped(groundArrow), "");
+            }
+        }
+        EXPECT_GT(worldArrowsDrawn, 40);
+    }
 }
 
 TEST_F(HudTest, BurstsFlyBetweenOneAndThirtyIconsToTheirCounter) {
