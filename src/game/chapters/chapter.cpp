@@ -97,8 +97,11 @@ std::string Chapter::GetFormattedMessage(const Stage& stage, std::string_view fo
 }
 
 void Chapter::DisplayWorldArrow(Stage& stage) const {
-    stage.DisplayWorldArrow(useCustomArrowPosition ? customArrowPosition : target->transform().position() + ArrowOffset,
-                            PromptSeconds);
+    stage.DisplayWorldArrow(goalPosition() + ArrowOffset, PromptSeconds);
+}
+
+Vector3 Chapter::goalPosition() const {
+    return useCustomArrowPosition ? customArrowPosition - ArrowOffset : target->transform().position();
 }
 
 Routine Chapter::CoStartChapter(Ref<Stage> stage) const {

@@ -1,5 +1,6 @@
 #include "game/chapters/stage_script.h"
 
+#include "engine/physics/collider.h"
 #include "game/buildings/resource_generator_building.h"
 #include "game/buildings/stack_cash_register_building.h"
 #include "game/resources/stack_controller.h"
@@ -51,7 +52,15 @@ StageScript::Chapter& StageScript::AddChapterResourcePickUp(const IResourcePickU
 
 StageScript::Chapter& StageScript::AddChapterResourceReceive(const IResourceReceiveEvent& receiver,
                                                              std::string message) {
-    return AddChapter({Chapter::Type::ReceiveResource, receiver.gameObject(), std::move(message)});
+    Chapter& chapter = AddChapter({Chapter::Type::ReceiveResource, receiver.gameObject(), std::move(message)});
+    // Goods are handed over in the receiver's trigger, which on a counter lies at the tray's end, away from the till.
+    for (const auto& collider : chapter.target->FindAll<Collider>()) {
+        if (!collider->isTrigger()) continue;
+        Vector3 handOver = collider->transform().TransformPoint(collider->center());
+        handOver.y = chapter.target->transform().position().y;
+        return chapter.SetCustomArrowPosition(handOver + ArrowOffset);
+    }
+    return chapter;
 }
 
 StageScript::Chapter& StageScript::AddChapterCheckoutCashRegister(const StackCashRegisterBuilding& building,

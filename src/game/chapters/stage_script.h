@@ -45,6 +45,8 @@ public:
 
         static std::string GetFormattedMessage(const Stage& stage, std::string_view format);
         void DisplayWorldArrow(Stage& stage) const;
+        /// Where the goal is reached: under the world arrow.
+        Engine::Vector3 goalPosition() const;
         /// Ends when the goal is reached.
         Engine::Routine CoStartChapter(Engine::Ref<Stage> stage) const;
 

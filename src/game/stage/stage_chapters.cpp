@@ -40,8 +40,7 @@ Routine Stage::CoRunChapters() {
 }
 
 void Stage::FocusChapterTarget() {
-    if (!IsFocusing() && _chapter && _chapter->target)
-        FocusAndLock(false, _chapter->target->transform().position(), FocusSeconds);
+    if (!IsFocusing() && _chapter && _chapter->target) FocusAndLock(false, _chapter->goalPosition(), FocusSeconds);
 }
 
 Ref<UnlockSpotBase> Stage::TryGetChapterUnlockSpot() const {

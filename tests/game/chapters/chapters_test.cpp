@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "game/buildings/resource_consume_building.h"
 #include "game/buildings/resource_generator_building.h"
 #include "game/buildings/stack_cash_register_building.h"
@@ -102,6 +104,28 @@ TEST_F(ChaptersTest, AFingerAloneOpensTheShopServesCleansAndFindsItAllAgainAfter
     EXPECT_EQ(FindInScenes<StackCashRegisterBuilding>()->GetData().rewardResourceIds, takings);
     EXPECT_THAT(FindAllInScenes<UnlockSpotBase>(), ElementsAre(stage().TryGetChapterUnlockSpot()));
     EXPECT_FALSE(stage().isLockMove()) << "a restored chapter does not move the camera";
+}
+
+TEST_F(ChaptersTest, TheCountersGoalAndArrowStandWhereGoodsAreHandedOver) {
+    OpenAtChapter(7);
+    ASSERT_NO_FATAL_FAILURE(WaitForChapter(7));
+    ASSERT_EQ(stage().chapter()->message, "Put it on the counter.");
+    const Vector3 arrow = Named("WorldArrow", &ui()).transform().position();
+    const Vector3 handOver = stage().chapter()->goalPosition();
+    EXPECT_THAT(arrow, Near(handOver + Vector3(0, 3, 0), 0.001f));
+    const Bounds tray = FindInScenes<StackCashRegisterBuilding>()->Find<Collider>()->bounds();
+    EXPECT_TRUE(tray.Contains({handOver.x, tray.center.y, handOver.z}));
+
+    stage().FocusChapterTarget();
+    RunFor(0.5f);
+    const Vector3 seen = Camera::Main()->WorldToViewportPoint(handOver);
+    EXPECT_THAT(Vector3(seen.x, seen.y, 0), Near({0.5f, 0.5f, 0}, 0.05f));
+    RunFor(2);
+
+    Fill(carried(), Cake, 2);
+    Go(handOver);
+    ASSERT_TRUE(RunUntil([&] { return carried().IsEmpty(); }, 5)) << "standing under the arrow delivers";
+    ASSERT_NO_FATAL_FAILURE(WaitForChapter(8));
 }
 
 TEST_F(ChaptersTest, ThePickUpChapterCompletesAtOnceWhenItsPileIsAlreadyEmpty) {
