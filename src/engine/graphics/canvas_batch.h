@@ -68,6 +68,8 @@ struct CanvasDrawing {
     int layer = 0;
     /// Higher ones are drawn later.
     int sortingOrder = 0;
+    /// In the world but over everything in it, after the rest of the world is drawn.
+    bool isInFront = false;
 
     std::vector<CanvasVertex> vertices;
     std::vector<uint32_t> indices;

@@ -47,7 +47,7 @@ void ViewBuilder::Add(const CanvasDrawing& canvas) {
     if (!Frustum::Of(_plan.viewProjection).Intersects(bounds)) return;
 
     SharpenTextures(canvas, PixelsPerUnit(bounds.center));
-    const bool isInFront = canvas.space == CanvasDrawing::Space::Camera;
+    const bool isInFront = canvas.space == CanvasDrawing::Space::Camera || canvas.isInFront;
     _blended.push_back({nullptr, &canvas, isInFront, canvas.sortingOrder, DepthOf(canvas.origin)});
 }
 
@@ -111,11 +111,12 @@ void ViewBuilder::PlanBlended() {
 
 void ViewBuilder::PlanCanvas(const CanvasDrawing& canvas) {
     const CanvasDrawing* previous = _plan.draws.empty() ? nullptr : _plan.draws.back().canvas;
-    if (!previous || previous->space != canvas.space) {
+    if (!previous || previous->space != canvas.space || previous->isInFront != canvas.isInFront) {
         if (_canvasRunCount == _canvasRuns.size()) _canvasRuns.push_back(std::make_unique<CanvasDrawing>());
         CanvasDrawing& run = *_canvasRuns[_canvasRunCount++];
         run.Clear();
         run.space = canvas.space;
+        run.isInFront = canvas.isInFront;
         _plan.draws.push_back({.canvas = &run});
     }
     _canvasRuns[_canvasRunCount - 1]->Append(canvas);

@@ -41,6 +41,7 @@ void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Add("referenceSize", &Canvas::referenceSize);
     fields.Add("distance", &Canvas::_distance);
     fields.Add("facesCamera", &Canvas::_facesCamera);
+    fields.Add("inFront", &Canvas::_isInFront);
     fields.Add("interactive", &Canvas::_isInteractive);
 }
 
@@ -101,6 +102,7 @@ const CanvasDrawing& Canvas::Draw() {
     _drawing.camera = camera.get();
     _drawing.layer = gameObject().layer();
     _drawing.sortingOrder = sortingOrder;
+    _drawing.isInFront = isInFront();
     Shared<CanvasPainter>().Draw(gameObject(), PixelsPerWorldUnit(), _drawing);
     return _drawing;
 }

@@ -30,6 +30,8 @@ public:
     /// Empty for an overlay. A world canvas without a camera of its own uses the main one.
     Ref<Camera> eventCamera() const override;
     void Raycast(const PointerEvent& pointer, std::vector<PointerHit>& hits) override;
+    /// A world canvas that nothing in the world hides.
+    bool isInFront() const { return mode == Mode::World && _isInFront; }
 
     /// Follows the screen and the camera; the runtime calls it.
     void Fit();
@@ -55,6 +57,8 @@ private:
     float _distance = 10;
     /// In world mode.
     bool _facesCamera = false;
+    /// In world mode: drawn over the world, which hides none of it, as a speech balloon is.
+    bool _isInFront = false;
     /// Unless given, all but world canvases are.
     std::optional<bool> _isInteractive;
     CanvasDrawing _drawing;

@@ -23,7 +23,7 @@ void CanvasPass::Draw(const CanvasDrawing& canvas, const Matrix4& viewProjection
     glBindVertexArray(_layout);
     Upload(GL_ARRAY_BUFFER, _vertices, canvas.vertices, GL_STREAM_DRAW);
     Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, canvas.indices, GL_STREAM_DRAW);
-    SetSwitch(GL_DEPTH_TEST, canvas.space == CanvasDrawing::Space::World);
+    SetSwitch(GL_DEPTH_TEST, canvas.space == CanvasDrawing::Space::World && !canvas.isInFront);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

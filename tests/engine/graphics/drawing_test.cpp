@@ -291,6 +291,10 @@ TEST_F(DrawingTest, CanvasesAreMaskedAndHiddenByTheWorldOnlyInWorldSpace) {
     EXPECT_THAT(At(picture, {0, 0, 0}), LooksLike(Colors::Red));
     EXPECT_THAT(At(picture, {1.5f, 0, 0}), LooksLike(Colors::Blue));
 
+    world.isInFront = true;
+    EXPECT_THAT(At(Shoot(), {0, 0, 0}), LooksLike(Colors::Blue)) << "a balloon over the world";
+    world.isInFront = false;
+
     world.space = CanvasDrawing::Space::Camera;
     world.camera = camera.get();
     EXPECT_THAT(At(Shoot(), {0, 0, 0}), LooksLike(Colors::Blue));

@@ -1,11 +1,18 @@
+#include <array>
 #include <map>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/model_renderer.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/canvas.h"
 #include "game/buildings/stack_cash_register_building.h"
 #include "game/chapters/stage_script.h"
+#include "game/hud/text_balloon.h"
 #include "game/shop_test.h"
 #include "game/spots/building_upgrade_spot.h"
 #include "game/upgrades/temporary_reward_area.h"
@@ -62,6 +69,105 @@ protected:
     }
     static bool IsArea(const Collider& collider) { return collider.gameObject().layer() == Layers::Find("Area"); }
 
+    /// What is wrong with how a player sees what the object shows on its canvases: a part off the screen while the
+    /// player stands as near to it as the floor allows, or a model between it and the eye from there or from a few
+    /// steps away. Empty when it is whole and in front.
+    std::vector<std::string> HowItIsSeen(const SceneObject& thing) {
+        const auto path = Navigation::FindPath(player().transform().position(), thing.transform().position());
+        const Vector3 nearest = path.empty() ? player().transform().position() : path.back();
+        Put(nearest);
+        const Rect screen{{}, Vector2(Screen::size())};
+        std::vector<std::string> faults;
+        const auto canvases = thing.FindAllInChildren<Canvas>();
+        for (const auto& canvas : canvases) {
+            if (!canvas->gameObject().isActiveInHierarchy()) continue;
+            const Rect seen = ScreenRectOf(canvas->rectTransform());
+            if (seen.min().x < 0 || seen.min().y < 0 || seen.max().x > screen.max().x || seen.max().y > screen.max().y)
+                faults.push_back(fmt::format("{} is cut off", canvas->name()));
+        }
+        for (const Vector3& step : {Vector3(0), Vector3(-2, 0, 0), Vector3(2, 0, 0), Vector3(0, 0, -3)}) {
+            const auto standing = Navigation::SamplePosition(nearest + step, 0.3f);
+            if (!standing) continue;
+            Put(*standing);
+            const Vector3 eye = Camera::Main()->transform().position();
+            for (const auto& canvas : canvases) {
+                for (const std::string& name : Occluders(*canvas, thing, eye, false))
+                    faults.push_back(fmt::format("{} is behind {}", canvas->name(), name));
+            }
+        }
+        std::ranges::sort(faults);
+        faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+        return faults;
+    }
+    /// The models that hide a part of what the canvas shows from the eye: the furniture, and the people too unless
+    /// they stand on it.
+    static std::vector<std::string> Occluders(const Canvas& canvas, const SceneObject& thing, const Vector3& eye,
+                                              bool withPeople) {
+        std::vector<std::string> names;
+        if (!canvas.gameObject().isActiveInHierarchy() || canvas.isInFront()) return names;
+        const Rect own = canvas.rectTransform().rect();
+        for (int x = 0; x <= 6; ++x) {
+            for (int y = 0; y <= 6; ++y) {
+                const Vector2 share = Vector2(x, y) / 6.0f;
+                const Vector3 point = canvas.transform().TransformPoint({own.min() + own.size * share, 0});
+                for (const auto& renderer : FindAllInScenes<ModelRenderer>()) {
+                    if (!renderer->gameObject().isActiveInHierarchy() || !renderer->enabled()) continue;
+                    if (renderer->transform().IsChildOf(thing.transform())) continue;
+                    if (!withPeople && renderer->gameObject().FindInParents<Character>()) continue;
+                    if (Crosses(*renderer, point + (eye - point) * 0.002f, eye)) names.push_back(renderer->name());
+                }
+            }
+        }
+        return names;
+    }
+    /// Whether the segment passes through one of the model's faces.
+    static bool Crosses(const ModelRenderer& renderer, const Vector3& from, const Vector3& to) {
+        if (!renderer.piece() || !Crosses(renderer.bounds(), from, to)) return false;
+        const Matrix4& matrix = renderer.transform().localToWorld();
+        for (const auto& section : renderer.piece()->Merged({})) {
+            const Geometry& faces = section.mesh->geometry;
+            for (size_t index = 0; index + 2 < faces.indices.size(); index += 3) {
+                std::array<Vector3, 3> corners;
+                for (size_t corner = 0; corner < 3; ++corner)
+                    corners[corner] =
+                        Vector3(matrix * Vector4(faces.vertices[faces.indices[index + corner]].position, 1));
+                if (Crosses(corners, from, to)) return true;
+            }
+        }
+        return false;
+    }
+    static bool Crosses(const Bounds& box, const Vector3& from, const Vector3& to) {
+        float enter = 0;
+        float leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float step = to[axis] - from[axis];
+            if (std::abs(step) < 1e-6f) {
+                if (from[axis] < box.min()[axis] || from[axis] > box.max()[axis]) return false;
+                continue;
+            }
+            float near = (box.min()[axis] - from[axis]) / step;
+            float far = (box.max()[axis] - from[axis]) / step;
+            if (near > far) std::swap(near, far);
+            enter = std::max(enter, near);
+            leave = std::min(leave, far);
+        }
+        return enter <= leave;
+    }
+    static bool Crosses(const std::array<Vector3, 3>& triangle, const Vector3& from, const Vector3& to) {
+        const Vector3 step = to - from;
+        const Vector3 edge1 = triangle[1] - triangle[0];
+        const Vector3 edge2 = triangle[2] - triangle[0];
+        const Vector3 across = glm::cross(step, edge2);
+        const float determinant = glm::dot(edge1, across);
+        if (std::abs(determinant) < 1e-9f) return false;
+        const Vector3 offset = from - triangle[0];
+        const float u = glm::dot(offset, across) / determinant;
+        const Vector3 up = glm::cross(offset, edge1);
+        const float v = glm::dot(step, up) / determinant;
+        const float t = glm::dot(edge2, up) / determinant;
+        return u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1;
+    }
+
 private:
     struct PaidSpot {
         bool isUpgrade;
@@ -110,6 +216,50 @@ TEST_F(FloorPlanTest, EveryGoalAndEveryRewardIsOnFreeFloorThatThePlayerCanReach)
             area->transform().SetPosition(Named(place).transform().position());
             expectFree(place);
         }
+    }
+}
+
+TEST_F(FloorPlanTest, EveryAreaAndPriceIsWholeAndInFrontAtEveryShape) {
+    for (int chapter = 0; chapter < ChapterCount; ++chapter) {
+        SCOPED_TRACE(chapter);
+        OpenAt(chapter);
+        const auto spot = SpotOf(chapter);
+        for (const Vector2Int& shape : {Vector2Int(540, 1260), Vector2Int(540, 960), Vector2Int(720, 960)}) {
+            SCOPED_TRACE(testing::PrintToString(shape));
+            SetScreenSize(shape);
+            if (spot) {
+                EXPECT_THAT(HowItIsSeen(spot->gameObject()), testing::IsEmpty()) << spot->name();
+            }
+            if (chapter < FirstChapterWithRewards) continue;
+            stage().ShowPlayerTemporaryUpgradeArea();
+            const auto areas = FindAllInScenes<TemporaryRewardArea>();
+            for (const auto& other : std::span(areas).subspan(1)) other->gameObject().SetActive(false);
+            for (const auto place :
+                 {"SpeedPlace1", "SpeedPlace2", "CapacityPlace1", "CapacityPlace2", "GemPlace1", "GemPlace2"}) {
+                const auto& area = areas.front();
+                area->transform().SetPosition(Named(place).transform().position());
+                EXPECT_THAT(HowItIsSeen(area->gameObject()), testing::IsEmpty()) << place;
+            }
+        }
+    }
+}
+
+TEST_F(FloorPlanTest, ACountersBalloonStaysInFrontOfWhoeverStandsBeforeIt) {
+    OpenAt(ChapterCount);
+    for (const auto& counter : FindAllInScenes<StackCashRegisterBuilding>()) {
+        SCOPED_TRACE(counter->name());
+        auto& balloon = *counter->FindInChildren<TextBalloon>(Include::Inactive);
+        balloon.SetText("No Seat").Appear();
+        const Canvas& face = *balloon.FindInChildren<Canvas>();
+        const Rect shape = face.rectTransform().rect();
+        const Vector3 edge = face.transform().TransformPoint({shape.center().x, shape.min().y + 10, 0});
+        // Somebody whose head is on the line from the balloon's lower edge to the eye.
+        for (int pass = 0; pass < 2; ++pass) {
+            const Vector3 eye = Camera::Main()->transform().position();
+            Put(edge + (eye - edge) * ((1.6f - edge.y) / (eye.y - edge.y)));
+        }
+        EXPECT_THAT(Occluders(face, balloon.gameObject(), Camera::Main()->transform().position(), true),
+                    testing::IsEmpty());
     }
 }
 
