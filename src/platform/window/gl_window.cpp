@@ -19,11 +19,14 @@ namespace {
 
 constexpr const char* NoDisplay = "there is no display to open a window on; set DISPLAY, or run with --headless";
 
-Vector2Int FitToDesktop(Vector2Int size) {
-    constexpr int TitleBar = 64;
+/// The largest size of the same shape, at most `size`, that fits the display's usable area with the window's frame.
+/// A display without a window manager draws no frame, so a window as large as the screen fills it.
+Vector2Int FitToDesktop(Vector2Int size, Vector2Int frame) {
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.h <= 2 * TitleBar) return size;
-    const float scale = std::min({1.0f, float(desktop.w) / float(size.x), float(desktop.h - TitleBar) / float(size.y)});
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 2 * frame.x || desktop.h <= 2 * frame.y)
+        return size;
+    const float scale =
+        std::min({1.0f, float(desktop.w - frame.x) / float(size.x), float(desktop.h - frame.y) / float(size.y)});
     return {Math::RoundToInt(float(size.x) * scale), Math::RoundToInt(float(size.y) * scale)};
 }
 
@@ -55,7 +58,16 @@ GlWindow::~GlWindow() {
 
 std::shared_ptr<GlWindow> GlWindow::Open(const std::string& title, Vector2Int size, bool fitsDesktop) {
     auto window = std::make_shared<GlWindow>(nullptr);
-    window->Create(title, fitsDesktop ? FitToDesktop(size) : size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window->Create(title, fitsDesktop ? FitToDesktop(size, {}) : size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The frame is known only once a window manager has put one round the window.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (fitsDesktop && SDL_GetWindowBordersSize(window->_window, &top, &left, &bottom, &right) == 0 &&
+        top + bottom > 0) {
+        const Vector2Int fitted = FitToDesktop(size, {left + right, top + bottom});
+        SDL_SetWindowSize(window->_window, fitted.x, fitted.y);
+        SDL_SetWindowPosition(window->_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        window->Measure();
+    }
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     return window;
