@@ -167,14 +167,18 @@ void UI::UpdateByPlayerCharacterPosition(const Vector3& position) {
     const bool isDisplayed = IsDiplayWorldArrow();
     const bool isAway = isDisplayed && (isOutOfView() || IsUnderHud(ScreenRectOf(_worldArrowCanvas->rectTransform())));
     _worldArrowCanvas->SetEnabled(isDisplayed && !isAway);
-    SetShown(_worldGroundArrow, isAway);
-    if (!isAway) return;
+    if (!isAway) {
+        SetShown(_worldGroundArrow, false);
+        return;
+    }
     _worldGroundArrow->SetPosition(position);
     _worldGroundArrow->SetForward(Math::Flattened(goal - position));
-    // Where the player stands at the screen's edge, the HUD may lie over the arrow too.
+    // Where the player stands at the screen's edge, the HUD may lie over this arrow too.
     bool isUnderHud = false;
-    for (const auto& renderer : _worldGroundArrow->FindAllInChildren<Renderer>())
-        isUnderHud |= IsUnderHud(eye->WorldToScreenRect(renderer->bounds()));
+    for (const Transform* part : _worldGroundArrow->children()) {
+        if (const auto renderer = part->Find<Renderer>())
+            isUnderHud |= IsUnderHud(eye->WorldToScreenRect(renderer->bounds()));
+    }
     SetShown(_worldGroundArrow, !isUnderHud);
 }
 
@@ -192,7 +196,7 @@ bool UI::IsUnderHud(const Rect& screenRect) const {
                      covers(_messageText.rectTransform().get());
     for (const auto& [id, label] : _resourceLabels) isCovered |= covers(label.get());
     if (const auto countdowns = _countdownItemPool.container()) {
-        for (const auto& item : countdowns->FindAllInChildren<CountdownItem>()) isCovered |= covers(item.get());
+        for (const Transform* item : countdowns->children()) isCovered |= covers(item);
     }
     return isCovered;
 }
