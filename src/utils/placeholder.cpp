@@ -1,1 +1,0 @@
-// The helpers of this folder follow.
