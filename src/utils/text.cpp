@@ -1,6 +1,10 @@
 #include "utils/text.h"
 
+#include <clocale>
+#include <cwctype>
+
 #include "engine/core/log.h"
+#include "engine/ui/text/utf8.h"
 
 namespace Utils {
 using namespace Engine;
@@ -9,6 +13,26 @@ namespace {
 
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+/// Lower-cases every letter that has a lower case, by Unicode's table rather than the process's locale. Bytes that are
+/// no UTF-8 stay as they are.
+std::string ToLower(std::string_view text) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    std::string lower;
+    lower.reserve(text.size());
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t code = Utf8::Take(text);
+        if (code == Utf8::Replacement || unicode == locale_t{}) {
+            for (const char c : rest.substr(0, rest.size() - text.size())) {
+                lower += IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+            }
+        } else {
+            Utf8::Append(lower, static_cast<char32_t>(towlower_l(static_cast<wint_t>(code), unicode)));
+        }
+    }
+    return lower;
+}
 
 /// Keeps empty pieces. An empty separator leaves the text whole.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
@@ -51,10 +75,10 @@ std::string ToSnakeCase(std::string_view str) {
     char previous = 0;
     for (const char c : str) {
         if (IsLower(previous) && IsUpper(c)) result += '_';
-        result += IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+        result += c;
         previous = c;
     }
-    return result;
+    return ToLower(result);
 }
 
 TextGrid Get2dMap(std::string_view str, std::string_view columnSeparete, std::string_view rowSeparete) {

@@ -20,7 +20,7 @@ inline std::optional<std::string_view> TryGetEnclosedNumeric(int num) { return G
 int GetNumber(std::string_view enclosedNumeric);
 std::optional<int> TryGetNumber(std::string_view enclosedNumeric);
 
-/// "playerUpgradeId" gives "player_upgrade_id". Only ASCII letters change.
+/// "playerUpgradeId" gives "player_upgrade_id". Only an ASCII pair breaks, and every letter is lower-cased, "Ä" too.
 std::string ToSnakeCase(std::string_view str);
 
 /// Cells are [column, row]; those that a short row does not reach hold nothing.

@@ -36,7 +36,13 @@ TEST_F(TextTest, BreaksSnakeCaseOnlyAfterALowerCaseLetter) {
     for (const auto& [text, snake] : {std::pair{"playerUpgradeId", "player_upgrade_id"},
                                       {"aBcD", "a_bc_d"},
                                       {"XMLParser", "xmlparser"},
-                                      {"a_1B", "a_1b"}}) {
+                                      {"a_1B", "a_1b"},
+                                      {"already_snake", "already_snake"},
+                                      {"ABC", "abc"},
+                                      {"ÄpfelBaum", "äpfel_baum"},
+                                      {"straßeÖl", "straßeöl"},
+                                      {"ΣΟΦΊΑ", "σοφία"},
+                                      {"\xC4" "ab\xFF" "C", "\xC4" "ab\xFF" "c"}}) {
         EXPECT_EQ(ToSnakeCase(text), snake);
     }
 }

@@ -22,6 +22,17 @@ char32_t Take(std::string_view& text) {
     return code < Smallest[length - 2] || code > 0x10FFFF || isSurrogate ? Replacement : code;
 }
 
+void Append(std::string& text, char32_t code) {
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+        return;
+    }
+    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    constexpr unsigned char Leads[] = {0xC0, 0xE0, 0xF0};
+    text += static_cast<char>(Leads[length - 2] | code >> 6 * (length - 1));
+    for (int i = length - 2; i >= 0; --i) text += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
+}
+
 int Length(std::string_view text) {
     int length = 0;
     for (; !text.empty(); ++length) Take(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace Engine::Utf8 {
@@ -9,6 +10,9 @@ inline constexpr char32_t Replacement = 0xFFFD;
 
 /// Removes the first character from `text`, which must not be empty. A malformed sequence reads as `Replacement`.
 char32_t Take(std::string_view& text);
+
+/// Appends the character's bytes.
+void Append(std::string& text, char32_t code);
 
 /// The number of characters.
 int Length(std::string_view text);
