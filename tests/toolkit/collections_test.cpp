@@ -166,6 +166,51 @@ TEST(PriorityQueueTest, PopsInOrder) {
     }
 }
 
+/// Ordered by `key` alone, so items with one key tie and only `name` tells them apart.
+struct Keyed {
+    int key;
+    char name;
+
+    bool operator<(const Keyed& other) const { return key < other.key; }
+};
+
+std::string Names(const std::vector<Keyed>& items) {
+    std::string names;
+    for (const Keyed& item : items) names += item.name;
+    return names;
+}
+
+TEST(PriorityQueueTest, AWalkRebuildsTheHeapSoTiesComeOutInItsNewOrder) {
+    // Pushing A1 B1 C0 D1 E0 gives the heap C0 E0 A1 D1 B1. Popping it gives C0 E0 D1 A1 B1, and pushing those back in
+    // that order gives the heap C0 E0 D1 A1 B1, whose pops give C0 E0 A1 D1 B1; pushing those back gives C0 E0 A1 D1
+    // B1 again, which pops as the first heap did. The descending queue with the keys negated compares alike.
+    const auto byKey = [](const Keyed& x, const Keyed& y) { return x.key - y.key; };
+    struct Case {
+        PriorityQueue<Keyed> queue;
+        int sign;
+    };
+    for (auto [queue, sign] : {Case{PriorityQueue<Keyed>(5, byKey), 1}, Case{PriorityQueue<Keyed>(5, 1), -1}}) {
+        SCOPED_TRACE(sign);
+        for (const auto& [key, name] : {std::pair{1, 'A'}, {1, 'B'}, {0, 'C'}, {1, 'D'}, {0, 'E'}}) {
+            queue.Push({sign * key, name});
+        }
+        std::string walked;
+        for (const Keyed& item : queue) walked += item.name;
+        EXPECT_EQ(walked, "CEDAB");
+        EXPECT_EQ(queue.Count(), 5);
+        EXPECT_EQ(Names(queue.ToArray()), "CEADB");
+        EXPECT_EQ(Names(queue.ToArray()), "CEDAB");
+
+        // Left after its first item, a walk still puts every item back, in its own order C E A D B, as a whole walk
+        // would have.
+        EXPECT_EQ((*queue.begin()).name, 'C');
+        EXPECT_EQ(queue.Count(), 5);
+        std::string popped;
+        while (queue.Count() > 0) popped += queue.Pop().name;
+        EXPECT_EQ(popped, "CEDAB");
+    }
+}
+
 TEST(PriorityQueueTest, SurvivesRefusalsAndAbandonedWalks) {
     PriorityQueue<int> queue(2);
     EXPECT_THROW(queue.Pop(), std::out_of_range);

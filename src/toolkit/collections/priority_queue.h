@@ -70,11 +70,14 @@ public:
         while (_count > 0) Pop();
     }
 
-    /// Walks the items in the order `Pop` would give them, and leaves the queue as it is.
-    Utils::Walk<T> begin() const { return Drain(*this).Started(); }
+    /// Walks the items in the order `Pop` would give them. The first step pops them all, and each goes back in as it
+    /// is yielded, so items that tie may come out of the rebuilt heap in another order next time. A walk left half way
+    /// puts the rest back when it ends.
+    Utils::Walk<T> begin() { return PopAndPushBack(*this).Started(); }
     std::default_sentinel_t end() const { return {}; }
 
-    std::vector<T> ToArray() const {
+    /// In the order of one walk, which rebuilds the heap as a walk does.
+    std::vector<T> ToArray() {
         std::vector<T> items;
         items.reserve(_count);
         for (const T& item : *this) items.push_back(item);
@@ -82,9 +85,27 @@ public:
     }
 
 private:
-    static Utils::Walk<T> Drain(PriorityQueue copy) {
-        while (copy._count > 0) {
-            const T item = copy.Pop();
+    /// The popped items, of which those from `next` on are not back in the queue yet.
+    struct Popped {
+        explicit Popped(PriorityQueue& queue) : queue(queue) {}
+        Popped(const Popped&) = delete;
+        Popped& operator=(const Popped&) = delete;
+        ~Popped() {
+            for (; next < items.size(); ++next) queue.Push(items[next]);
+        }
+
+        PriorityQueue& queue;
+        std::vector<T> items;
+        std::size_t next = 0;
+    };
+
+    static Utils::Walk<T> PopAndPushBack(PriorityQueue& queue) {
+        Popped popped(queue);
+        popped.items.reserve(queue._count);
+        while (queue._count > 0) popped.items.push_back(queue.Pop());
+        while (popped.next < popped.items.size()) {
+            const T& item = popped.items[popped.next++];
+            queue.Push(item);
             co_yield item;
         }
     }
