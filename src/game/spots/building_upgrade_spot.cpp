@@ -169,11 +169,10 @@ void BuildingUpgradeSpot::SetUpgrade(int index, bool isSilent) {
     ShowModel(index);
     const BuildingOptionData* option = takenOption();
     _targeBuilding->SetUpgradeData(option);
+    // At load too: a restored choice counts as a closed board, which lets interstitials show.
+    _stage->CloseMultipleChoiceUi();
     gameObject().SetActive(false);
-    if (!isSilent) {
-        _stage->CloseMultipleChoiceUi();
-        _stage->PlayOneShot(_upgradeSound);
-    }
+    if (!isSilent) _stage->PlayOneShot(_upgradeSound);
     // A premium choice is final.
     if (_upgradeChanger) _upgradeChanger->gameObject().SetActive(IsUpgraded() && (!option || option->IsFree()));
 }

@@ -203,6 +203,23 @@ TEST_F(BoardsTest, ARecordWithNumbersOutOfRangeLoadsAndItsBoardsOpen) {
     }
 }
 
+TEST_F(BoardsTest, ALoadThatRestoresATakenOptionClosesTheBoardsSoInterstitialsMayShow) {
+    const auto showsOneWithin = [&](float seconds) {
+        const auto isCard = [](const Ref<Transform>& each) { return each->name() == "AdCard"; };
+        return RunUntil(
+            [&] { return Time::frameCount() % 30 == 0 && std::ranges::any_of(FindAllInScenes<Transform>(), isCard); },
+            seconds);
+    };
+    for (const auto& [option, shows] : {std::pair{0, true}, {-1, false}}) {
+        SCOPED_TRACE(option);
+        OpenOffices(fmt::format(R"({{"_progress": 100, "_buildingUpgradeSpots": {{"_list": [{{"_key": 1, "_value": {{
+            "_buildingLevel": 1, "_selectedOptionIndex": {}, "_resources": {{"_list": [{{"_key": 0, "_value": 5}}]}}}}}}]}}}})",
+                                option));
+        EXPECT_EQ(showsOneWithin(100), shows);
+        EXPECT_FALSE(stage().isLockMove());
+    }
+}
+
 TEST(OptionTextTest, EffectsAndStarsAreSpelledInGreen) {
     const BuildingOptionData option{.useAutoOperatorAfterUpgrade = true,
                                     .upgradeParameters = {{{}, BuildingUpgradeType::SalePricePercent, 20}}};
