@@ -111,7 +111,7 @@ Routine ProgressResult::CoPlayIn(std::vector<AvailableInfo> availables) {
     PopIn(*_ribbonRoot);
     co_await Seconds(Beat);
 
-    SetShown(_availableHeaderRoot, !availables.empty());
+    SetShown(_availableHeaderRoot, true);
     co_await Seconds(Beat);
     for (int i = 0; i < std::ssize(availables); ++i)
         AddEntry(_availableLabelWithIconPool, availables[i].icon, availables[i].name, i);

@@ -80,6 +80,24 @@ TEST_F(ProgressTest, OneTargetCrossesTwoRanksAndItsSurplusCarriesOn) {
     EXPECT_FALSE(IsShown(screen()));
 }
 
+TEST_F(ProgressTest, TheResultScreenHeadsWhatARankMakesAvailableEvenWhenItMakesNothing) {
+    OpenRanks();
+    const auto shownTiles = [&] {
+        const auto& tiles = Named("Availables", &screen()).transform().children();
+        return std::ranges::count_if(tiles, [](const Transform* tile) { return tile->gameObject().isActiveSelf(); });
+    };
+    // The first rank opens nothing; the second opens the sign's area.
+    Earn(7);
+    for (const int tiles : {0, 1}) {
+        SCOPED_TRACE(tiles);
+        WaitForResult();
+        EXPECT_TRUE(Named("AvailableHeader", &screen()).isActiveInHierarchy());
+        EXPECT_EQ(shownTiles(), tiles);
+        TapToClaim();
+        WaitForPayout();
+    }
+}
+
 TEST_F(ProgressTest, GemsDoubleTheClaimOnceAndOnlyForThoseWhoHaveThem) {
     for (const int held : {2, 3}) {
         OpenRanks();
