@@ -16,6 +16,12 @@ constexpr float FrameSeconds = 1.0f / 60;
 /// A person corrects course a few times a second, not in every frame.
 constexpr int FramesPerGlance = 4;
 constexpr float ArrivalDistance = 0.22f;
+/// The player moves at the drag on the ground times this, up to its speed.
+constexpr float InputFactor = 3;
+/// Beyond the fastest the upgrades and boosts make the player, so that it runs at full speed.
+constexpr float FullSpeed = 12.5f;
+/// Speed per unit of the distance left, in the last stretch.
+constexpr float EasingRate = 7.5f;
 constexpr float LongestWalkSeconds = 20;
 
 /// Above the boards and clear of the HUD.
@@ -33,10 +39,11 @@ bool Hand::WalkTo(const Vector3& target, const Condition& isDone) {
         hasArrived = (isDone && isDone()) || (!path.empty() && next == path.end());
         if (hasArrived) break;
 
-        // Full speed, but ease into the last stretch so as not to overshoot it.
+        // Full speed, but ease into the last stretch so as not to overshoot it; a longer drag goes faster.
         const Vector3 way = Math::Flattened((path.empty() ? target : *next) - _shop.playerPosition());
         const bool isLast = path.empty() || next + 1 == path.end();
-        Steer(Math::ClampLength(isLast ? way * 1.5f : Math::Normalized(way) * 2.5f, 2.5f));
+        const Vector3 velocity = isLast ? way * EasingRate : Math::Normalized(way) * FullSpeed;
+        Steer(Math::ClampLength(velocity, FullSpeed) / InputFactor);
     }
     LetGo();
     return hasArrived;

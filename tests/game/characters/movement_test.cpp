@@ -32,6 +32,28 @@ TEST_F(MovementTest, ADragIsAJoystickOnTheGroundThatIsCappedAtThePlayersSpeed) {
     EXPECT_TRUE(player().TryGetCurrentAnimationStateInfo()->IsName("Idle"));
 }
 
+TEST_F(MovementTest, ShortDragsMoveThePlayerAtThreeTimesTheirLengthOnTheGround) {
+    const auto onScreen = [](const Vector3& point) { return Vector2(Camera::Main()->WorldToScreenPoint(point)); };
+    struct Case {
+        Vector3 drag;
+        float speed;
+    };
+    for (const auto& [drag, speed] : {Case{{0.5f, 0, 0}, 1.5f}, {{0, 0, -1}, 3}, {{0.8f, 0, 0.6f}, 3}, {{2, 0, 0}, 4}}) {
+        SCOPED_TRACE(testing::PrintToString(drag));
+        OpenFloor("");
+        player().SetSpeed(4);
+        RunFrames(1);
+        // Pressed at the player's feet, so the drag's length on the screen matches the ground's.
+        finger.Press(onScreen({}));
+        finger.Move(onScreen(drag));
+        RunFrames(5);
+        const Vector3 before = player().transform().position();
+        RunFor(1);
+        EXPECT_THAT(player().transform().position() - before, Near(glm::normalize(drag) * speed, 0.05f));
+        finger.Release();
+    }
+}
+
 TEST_F(MovementTest, AFocusHoldsThePlayerAndOnlyAChaptersCannotBeReplaced) {
     OpenFloor("");
     const auto lookedAt = [] { return Camera::Main()->WorldToViewportPoint({8, 0, 8}); };
