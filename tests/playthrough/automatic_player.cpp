@@ -181,7 +181,9 @@ void AutomaticPlayer::Fetch(const IStaffTakeResource& source, int count) {
 void AutomaticPlayer::Deliver(const Vector3& position, const IResourceReceiver& receiver) {
     const auto isDone = [&] { return !_shop.load() || !receiver.CanReceive(*_shop.load()); };
     if (!_hand.WalkTo(position, isDone)) return;
-    const auto isTaking = [&, carried = _shop.carried().Count()] { return isDone() || _shop.carried().Count() < carried; };
+    const auto isTaking = [&, carried = _shop.carried().Count()] {
+        return isDone() || _shop.carried().Count() < carried;
+    };
     if (_hand.WaitUntil(isTaking, 2)) {
         _hand.WaitUntil(isDone, 4);
         return;

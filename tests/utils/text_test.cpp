@@ -42,7 +42,12 @@ TEST_F(TextTest, BreaksSnakeCaseOnlyAfterALowerCaseLetter) {
                                       {"ÄpfelBaum", "äpfel_baum"},
                                       {"straßeÖl", "straßeöl"},
                                       {"ΣΟΦΊΑ", "σοφία"},
-                                      {"\xC4" "ab\xFF" "C", "\xC4" "ab\xFF" "c"}}) {
+                                      {"\xC4"
+                                       "ab\xFF"
+                                       "C",
+                                       "\xC4"
+                                       "ab\xFF"
+                                       "c"}}) {
         EXPECT_EQ(ToSnakeCase(text), snake);
     }
 }

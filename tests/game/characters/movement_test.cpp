@@ -38,7 +38,8 @@ TEST_F(MovementTest, ShortDragsMoveThePlayerAtThreeTimesTheirLengthOnTheGround) 
         Vector3 drag;
         float speed;
     };
-    for (const auto& [drag, speed] : {Case{{0.5f, 0, 0}, 1.5f}, {{0, 0, -1}, 3}, {{0.8f, 0, 0.6f}, 3}, {{2, 0, 0}, 4}}) {
+    for (const auto& [drag, speed] :
+         {Case{{0.5f, 0, 0}, 1.5f}, {{0, 0, -1}, 3}, {{0.8f, 0, 0.6f}, 3}, {{2, 0, 0}, 4}}) {
         SCOPED_TRACE(testing::PrintToString(drag));
         OpenFloor("");
         player().SetSpeed(4);
