@@ -12,6 +12,8 @@ find_package(SDL2_image CONFIG REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(OpenAL REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+# Symbols and lines for the stack traces of exceptions.
+pkg_check_modules(DW REQUIRED IMPORTED_TARGET libdw)
 
 find_package(box2d CONFIG REQUIRED)
 find_package(Bullet REQUIRED)

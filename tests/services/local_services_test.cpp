@@ -53,16 +53,20 @@ TEST_F(LocalServicesTest, WritesWhatTheServicesAreToldAsJsonLines) {
 
     EXPECT_THAT(
         LinesOf("telemetry/analytics.jsonl"),
-        ElementsAre(R"({"userProperty":"test_group_0","value":"Only_A"})",
-                    R"({"name":"zq_first_open","params":{"version":"1.0.0"}})",
-                    R"({"name":"zq_session_start","params":{"version":"1.0.0"}})",
-                    StartsWith(R"({"name":"zq_first_open","params":{"install_time":1)"),
-                    R"({"name":"Tip","params":{"Tip_arg":1.5}})", R"({"name":"Bad","params":{"Bad_arg":"\"\n�"}})",
-                    R"({"name":"zq_exception","params":{"message":"oops","trace1":"runtime_error"}})"));
+        ElementsAre(
+            R"({"userProperty":"test_group_0","value":"Only_A"})",
+            R"({"name":"zq_first_open","params":{"version":"1.0.0"}})",
+            R"({"name":"zq_session_start","params":{"version":"1.0.0"}})",
+            StartsWith(R"({"name":"zq_first_open","params":{"install_time":1)"),
+            R"({"name":"Tip","params":{"Tip_arg":1.5}})", R"({"name":"Bad","params":{"Bad_arg":"\"\n�"}})",
+            // Then where it was logged, for it was never thrown.
+            StartsWith(R"({"name":"zq_exception","params":{"message":"oops","trace1":"runtime_error","trace2":")")));
     EXPECT_THAT(
         LinesOf("telemetry/attribution.jsonl"),
         Contains(R"({"name":"Tip","params":{"event_name":"Tip","adid":"local","Tip_arg":"1.500000000000000000"}})"));
-    EXPECT_THAT(LinesOf("telemetry/crashes.jsonl"), ElementsAre(R"({"message":"oops\nruntime_error"})"));
+    EXPECT_THAT(LinesOf("telemetry/crashes.jsonl"),
+                ElementsAre(testing::AllOf(StartsWith(R"({"message":"oops\nruntime_error\n)"),
+                                           testing::HasSubstr("WritesWhatTheServicesAreToldAsJsonLines"))));
     EXPECT_FALSE(hub->HasVibrator());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/stack_trace.h"
 
 namespace Engine {
 
@@ -13,7 +14,7 @@ void ReportCurrentException() {
     } catch (const std::exception& exception) {
         Log::Exception(exception);
     } catch (...) {
-        Log::Write({Log::Level::Exception, "An unknown exception was thrown."});
+        Log::Write({Log::Level::Exception, "An unknown exception was thrown.", {}, StackTrace::Here()});
     }
 }
 

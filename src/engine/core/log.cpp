@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/stack_trace.h"
 #include "engine/core/type_name.h"
 
 namespace Engine::Log {
@@ -15,10 +16,23 @@ std::vector<Listener*> listeners;
 Level printLevel = Level::Warning;
 bool isNotifying = false;
 
+/// Each line of the text, indented under its entry.
+std::string Indented(std::string_view text) {
+    std::string indented = "    ";
+    for (const char c : text) {
+        indented += c;
+        if (c == '\n') indented += "    ";
+    }
+    return indented + '\n';
+}
+
 void Print(const Entry& entry) {
     constexpr std::array Prefixes{"[info]", "[warning]", "[error]", "[exception]"};
     if (entry.level < printLevel) return;
-    const std::string line = fmt::format("{} {}\n", Prefixes.at(static_cast<size_t>(entry.level)), entry.message);
+    std::string line = fmt::format("{} {}\n", Prefixes.at(static_cast<size_t>(entry.level)), entry.message);
+    for (const std::string_view detail : {std::string_view(entry.exceptionType), std::string_view(entry.stackTrace)}) {
+        if (!detail.empty()) line += Indented(detail);
+    }
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
@@ -47,7 +61,7 @@ void Warning(std::string_view message) { Write({Level::Warning, std::string(mess
 void Error(std::string_view message) { Write({Level::Error, std::string(message)}); }
 
 void Exception(const std::exception& exception) {
-    Write({Level::Exception, exception.what(), TypeName(typeid(exception))});
+    Write({Level::Exception, exception.what(), TypeName(typeid(exception)), StackTrace::Of(exception)});
 }
 
 void SetPrintLevel(Level level) {

@@ -17,6 +17,8 @@ struct Entry {
     std::string message;
     /// The class of the exception, at that level.
     std::string exceptionType;
+    /// Where the exception was thrown, innermost frame first, a line each (`StackTrace::Of`).
+    std::string stackTrace;
 };
 
 void Write(const Entry& entry);

@@ -28,6 +28,16 @@ namespace Velmora::HyperCasual {
 
 using namespace Engine;
 
+namespace {
+
+/// The exception's class, then where it was thrown.
+std::string TraceOf(const Log::Entry& entry) {
+    if (entry.exceptionType.empty()) return entry.stackTrace;
+    return entry.stackTrace.empty() ? entry.exceptionType : entry.exceptionType + '\n' + entry.stackTrace;
+}
+
+} // namespace
+
 void SystemService::Describe(Fields<SystemService>& fields) {
     fields.Add("reviewRequestTimeInSeconds", &SystemService::_reviewRequestTimeInSeconds);
     fields.Add("resolutionSettings", &SystemService::_resolutionSettings);
@@ -64,9 +74,8 @@ void SystemService::ManualStart(std::span<const AbTestEntry> entries, std::funct
         if (callback) callback();
     }
 
-    // The log keeps no stack trace; the exception's class stands in for one.
     _logListener.emplace(
-        [this](const Log::Entry& entry) { OnLogReceived(entry.message, entry.exceptionType, entry.level); });
+        [this](const Log::Entry& entry) { OnLogReceived(entry.message, TraceOf(entry), entry.level); });
     Runtime::Current().onLowMemory.Add(this, &SystemService::OnLowMemory);
     WireLevelButtons();
     _soundManager->ManualStart();

@@ -1,0 +1,147 @@
+#include "engine/core/stack_trace.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string_view>
+
+#include <cxxabi.h>
+#include <elfutils/libdwfl.h>
+#include <execinfo.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+namespace Engine::StackTrace {
+namespace {
+
+constexpr int MaxFrames = 32;
+
+/// The stack of one throw.
+struct Throw {
+    const void* object = nullptr;
+    std::array<void*, MaxFrames> frames{};
+    int count = 0;
+};
+
+/// The last few throws of this thread, for an exception thrown while another one was being handled.
+struct Recent {
+    std::array<Throw, 4> throws;
+    std::size_t next = 0;
+};
+
+thread_local Recent recent;
+
+std::string Demangled(const char* name) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                            &std::free);
+    return status == 0 && plain ? plain.get() : name;
+}
+
+/// The path from the project's own folders down, which is all that tells one build's files apart.
+std::string_view Shortened(std::string_view path) {
+    for (const std::string_view folder : {"/src/", "/tests/", "/bench/"}) {
+        if (const auto at = path.rfind(folder); at != std::string_view::npos) return path.substr(at + 1);
+    }
+    return path;
+}
+
+/// Reads the symbols and line tables of the process, once, and serialises their use.
+class Symbols {
+public:
+    Symbols() : _session(dwfl_begin(&callbacks)) { Report(); }
+    Symbols(const Symbols&) = delete;
+    Symbols& operator=(const Symbols&) = delete;
+    ~Symbols() { dwfl_end(_session); }
+
+    std::string Line(std::uintptr_t address) {
+        const std::scoped_lock lock(_mutex);
+        Dwfl_Module* module = dwfl_addrmodule(_session, address);
+        if (!module) {
+            // A library loaded since.
+            Report();
+            module = dwfl_addrmodule(_session, address);
+        }
+        if (!module) return fmt::format("0x{:x}", address);
+
+        const char* name = dwfl_module_addrname(module, address);
+        std::string line = name ? Demangled(name) : std::string();
+        int lineNumber = 0;
+        const char* file = nullptr;
+        if (Dwfl_Line* source = dwfl_module_getsrc(module, address)) {
+            file = dwfl_lineinfo(source, nullptr, &lineNumber, nullptr, nullptr, nullptr);
+        }
+        if (file) return fmt::format("{}:{} {}", Shortened(file), lineNumber, line);
+        if (!line.empty()) return line;
+        Dwarf_Addr start = 0;
+        const char* moduleName = dwfl_module_info(module, nullptr, &start, nullptr, nullptr, nullptr, nullptr, nullptr);
+        return fmt::format("{} +0x{:x}", moduleName ? moduleName : "?", address - start);
+    }
+
+private:
+    static constexpr Dwfl_Callbacks callbacks{.find_elf = dwfl_linux_proc_find_elf,
+                                              .find_debuginfo = dwfl_standard_find_debuginfo};
+
+    void Report() {
+        dwfl_report_begin(_session);
+        dwfl_linux_proc_report(_session, getpid());
+        dwfl_report_end(_session, nullptr, nullptr);
+    }
+
+    std::mutex _mutex;
+    Dwfl* _session;
+};
+
+std::string Lines(std::span<void* const> frames) {
+    static Symbols symbols;
+    std::string text;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        // A return address points past its call; one byte back lies in the call's line.
+        const auto address = reinterpret_cast<std::uintptr_t>(frames[i]) - (i > 0 ? 1 : 0);
+        if (i > 0) text += '\n';
+        text += symbols.Line(address);
+    }
+    return text;
+}
+
+/// The stack from `skipped` frames above this one.
+[[gnu::noinline]] std::string Current(int skipped) {
+    std::array<void*, MaxFrames + 4> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+    const int own = 1 + skipped;
+    return count > own ? Lines(std::span(frames).subspan(own, count - own)) : std::string();
+}
+
+} // namespace
+
+namespace Detail {
+
+[[gnu::noinline]] void Capture(const void* thrown) noexcept {
+    Throw& entry = recent.throws[recent.next++ % recent.throws.size()];
+    std::array<void*, MaxFrames + 2> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+    // This function and the throw itself.
+    constexpr int Own = 2;
+    entry.object = thrown;
+    entry.count = std::max(0, count - Own);
+    std::copy_n(frames.begin() + std::min(count, Own), entry.count, entry.frames.begin());
+}
+
+} // namespace Detail
+
+std::string Of(const std::exception& exception) {
+    const void* object = dynamic_cast<const void*>(&exception);
+    for (std::size_t i = 1; i <= recent.throws.size(); ++i) {
+        const Throw& entry = recent.throws[(recent.next - i) % recent.throws.size()];
+        if (entry.object == object && entry.count > 0) return Lines(std::span(entry.frames).first(entry.count));
+    }
+    // This function and the log's.
+    return Current(2);
+}
+
+[[gnu::noinline]] std::string Here() { return Current(1); }
+
+} // namespace Engine::StackTrace
