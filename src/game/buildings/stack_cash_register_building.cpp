@@ -165,6 +165,11 @@ bool StackCashRegisterBuilding::CanReceive(int resourceId) const {
     return IsRequired(resourceId) && (!reserved || *reserved < _required.at(resourceId));
 }
 
+int StackCashRegisterBuilding::GetRoomFor(int resourceId) const {
+    if (!IsRequired(resourceId)) return 0;
+    return std::max(0, _required.at(resourceId) - _reserved.TryGetValue(resourceId).value_or(0));
+}
+
 void StackCashRegisterBuilding::ReserveResource(int resourceId) {
     if (!IsRequired(resourceId)) return;
     AddAmount(_reserved, resourceId, 1);

@@ -121,6 +121,7 @@ public:
 
     bool IsRequired(int resourceId) const override { return _required.ContainsKey(resourceId); }
     Engine::Vector3 GetDestination() const override;
+    int GetRoomFor(int resourceId) const override;
     bool ShouldOperate(const Character& staff) const override { return CanStaffOperate(staff); }
     bool CanStaffOperate(const Character& staff) const;
     bool ShouldAbortOperation() const override;

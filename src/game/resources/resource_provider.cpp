@@ -27,7 +27,7 @@ void ResourceProvider::Init(Stage& stage, Ref<Character> character) {
 
 void ResourceProvider::OnTriggerEnter(Collider& other) {
     const auto receiver = other.Find<IResourceReceiver>();
-    if (!receiver) return;
+    if (!receiver || IsKeptFrom(*receiver)) return;
     if (_resourceReceiver) _resourceReceiver->Close(*this);
     _resourceReceiver = receiver;
     _remainNextProvideTime = receiver->Open(*this) + _provideDelay;
@@ -38,6 +38,8 @@ void ResourceProvider::OnTriggerEnter(Collider& other) {
 }
 
 void ResourceProvider::OnTriggerStay(Collider& other) {
+    // Kept to a receiver whose area it was in already.
+    if (_isKept && !_resourceReceiver && _keptTo && &other.transform() == &*_keptTo) OnTriggerEnter(other);
     if (IsCurrentReceiver(other)) TrySend();
 }
 
@@ -49,6 +51,20 @@ void ResourceProvider::OnTriggerExit(Collider& other) {
 
 bool ResourceProvider::IsCurrentReceiver(const Collider& other) const {
     return _resourceReceiver && &_resourceReceiver->transform() == &other.transform();
+}
+
+void ResourceProvider::KeepTo(Ref<Transform> receiver, int resourceId) {
+    _isKept = true;
+    _keptTo = receiver;
+    _keptId = resourceId;
+    if (_resourceReceiver && IsKeptFrom(*_resourceReceiver)) {
+        std::exchange(_resourceReceiver, nullptr)->Close(*this);
+        _provideCount = 0;
+    }
+}
+
+bool ResourceProvider::IsKeptFrom(const IResourceReceiver& receiver) const {
+    return _isKept && (!_keptTo || &receiver.transform() != &*_keptTo);
 }
 
 bool ResourceProvider::TrySend() {
@@ -73,7 +89,7 @@ bool ResourceProvider::TrySend() {
     if (TrySendItem(receiver)) return true;
     for (const auto& keeper : _resourceWithAmountKeepers) {
         for (const auto [id, held] : keeper->GetResourcesWithAmount()) {
-            if (TrySendBatch(receiver, *keeper, id, held)) return true;
+            if ((!_isKept || id == _keptId) && TrySendBatch(receiver, *keeper, id, held)) return true;
         }
     }
     return false;
@@ -83,7 +99,7 @@ bool ResourceProvider::TrySendItem(IResourceReceiver& receiver) {
     for (const auto& keeper : _resourceKeepers) {
         for (const auto& carried : keeper->GetResources()) {
             IResource& resource = *carried;
-            if (!receiver.CanReceive(resource.id())) continue;
+            if ((_isKept && resource.id() != _keptId) || !receiver.CanReceive(resource.id())) continue;
             keeper->Consume(resource);
             receiver.Receive(resource.id());
             receiver.TryPlayReceiveAnimation(resource, *this);

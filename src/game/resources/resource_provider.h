@@ -14,6 +14,9 @@ public:
     void Init(Stage& stage, Engine::Ref<Character> character) override;
     /// One physics step's attempt; tells whether anything was sent.
     bool TrySend();
+    /// Keeps it to one job: from now on it hands on only items of `resourceId`, only to the receiver on `receiver`, and
+    /// passes over other receivers' areas. An empty `receiver` hands on nothing. Staff keep to their jobs so.
+    void KeepTo(Engine::Ref<Engine::Transform> receiver, int resourceId);
 
 private:
     void OnCreate() override;
@@ -22,6 +25,7 @@ private:
     void OnTriggerExit(Engine::Collider& other) override;
 
     bool IsCurrentReceiver(const Engine::Collider& other) const;
+    bool IsKeptFrom(const IResourceReceiver& receiver) const;
     bool TrySendItem(IResourceReceiver& receiver);
     bool TrySendBatch(IResourceReceiver& receiver, IResourceWithAmountKeeper& keeper, int id, int held);
     Engine::Vector3 giverPosition() const;
@@ -38,6 +42,9 @@ private:
     float _remainNextProvideTime = 0;
     int _provideCount = 0;
     Engine::Vector3 _beforePosition;
+    bool _isKept = false;
+    Engine::Ref<Engine::Transform> _keptTo;
+    int _keptId = -1;
 };
 
 } // namespace VavuroVero

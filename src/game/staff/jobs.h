@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include "engine/math/vector.h"
 
 namespace VavuroVero {
@@ -13,6 +15,8 @@ public:
     virtual bool IsRequired(int resourceId) const = 0;
     /// Where to bring them.
     virtual Engine::Vector3 GetDestination() const = 0;
+    /// How many more it has room for now; without a limit of its own, as many as anybody brings.
+    virtual int GetRoomFor(int resourceId) const { return IsRequired(resourceId) ? INT_MAX : 0; }
 };
 
 /// A building that staff may take items from.

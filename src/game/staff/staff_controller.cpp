@@ -9,6 +9,7 @@
 #include "game/characters/character.h"
 #include "game/characters/nav_mesh_move_controller.h"
 #include "game/characters/pick_up_controller.h"
+#include "game/resources/resource_provider.h"
 #include "game/resources/stack_controller.h"
 #include "game/staff/jobs.h"
 #include "game/stage/stage.h"
@@ -37,6 +38,7 @@ void StaffController::Init(Stage& stage, Ref<Character> character) {
     _stackController = character->TryGetStackController();
     if (!_stackController) Log::Error("StaffController needs StackController");
     _pickUpController = FindInChildren<PickUpController>();
+    _resourceProvider = character->FindInChildren<ResourceProvider>();
     if (_navMeshMoveController) StartIdle();
 }
 
@@ -74,17 +76,27 @@ void StaffController::OnUpdate() {
 
 void StaffController::UpdatePick() {
     const auto offered = _destinationBuilding->TryGetStackController();
-    if (_timer > 0 && !_stackController->IsMaxStack() && (!offered || offered->HasStack())) return;
+    // It takes no more than it can hand on: what waited on its stack at a full counter would tie its hands.
+    const bool isEnough = std::ssize(_stackController->GetReservedStacks()) >= RoomFor(_destinationResourceId);
+    if (_timer > 0 && !_stackController->IsMaxStack() && !isEnough && (!offered || offered->HasStack())) return;
+    if (_pickUpController) _pickUpController->SetPickUpIds(std::vector{NoResource});
     // Items that are still in the air decide where it goes next, so they land first.
     if (std::ssize(_stackController->GetReservedStacks()) > _stackController->Count()) return;
     if (!TryStartCarry()) StartIdle();
 }
 
 void StaffController::UpdateCarry() {
-    if (std::exchange(_loadCount, _stackController->Count()) != _loadCount) _timer = _carryPatience;
-    if (_stackController->HasStack() && _timer > 0) return;
-    _hasGivenUp = _stackController->HasStack();
+    // It hands on only its job's items, so the carry is over once they are gone.
+    const int load = jobLoad();
+    if (std::exchange(_loadCount, load) > load) _timer = _carryPatience;
+    if (load == 0) return StartIdle();
+    if (_timer <= 0) GiveUpCarry();
+}
+
+void StaffController::GiveUpCarry() {
+    ShowLog("GiveUpCarry => ", _destinationBuilding->name());
     StartIdle();
+    SetDestination(nullptr, NoResource);
 }
 
 void StaffController::FaceDestination() {
@@ -104,29 +116,35 @@ void StaffController::StartIdle() {
 }
 
 void StaffController::SearchJob() {
-    const bool hasStarted = TryStartCarry();
-    const bool hasGivenUp = std::exchange(_hasGivenUp, false);
-    if (hasStarted) return;
+    if (_stackController->HasStack() && TryStartCarry()) return;
+    // A load whose carry it gave up, or that it picked before anybody needed it, goes once there is room for it:
+    // with its hands full it would never pick up more of it, which is what would send it there otherwise.
+    const auto ids = _stackController->GetResourceIds();
+    if (!ids.empty() && ids.front() != _destinationResourceId && RoomFor(ids.front()) > 0) {
+        _destinationResourceId = ids.front();
+        if (TryStartCarry()) return;
+    }
 
+    // What it still holds waits on its stack while it does other work.
     SetDestination(nullptr, NoResource);
     for (const auto& building : Candidates()) {
-        if ((!loadId() && TryStartPick(*building)) || TryStartOperate(*building)) return;
+        if (TryStartPick(*building) || TryStartOperate(*building)) return;
     }
-    // Staff who all hold what nobody can take would never clear the tables that keep the counter from selling.
-    if (hasGivenUp && TryStartDiscard()) return;
     _actionState = ActionState::Sleep;
     _timer = _sleepTime;
 }
 
 bool StaffController::TryStartPick(Building& building) {
+    // With a load it can only add to it. Items that no building has room for would only wait on its stack.
     const auto* source = dynamic_cast<IStaffTakeResource*>(&building);
-    if (source && source->CanTake() && MayTake(source->takableResourceId())) {
-        Start(ActionState::Pick, building, source->takableResourceId(), source->GetDesitination());
+    const int offered = source ? source->takableResourceId() : NoResource;
+    if (source && source->CanTake() && MayTake(offered) && HasHandsFreeFor(offered) && RoomFor(offered) > 0) {
+        Start(ActionState::Pick, building, offered, source->GetDesitination());
         return true;
     }
     const auto* table = dynamic_cast<ResourceConsumeBuilding*>(&building);
     const auto garbageId = table && May(AvailibleAction::CarryGarbage) ? table->firstGarbageId() : std::nullopt;
-    if (!garbageId || !table->IsStackResource(*garbageId)) return false;
+    if (!garbageId || !table->IsStackResource(*garbageId) || !HasHandsFreeFor(*garbageId)) return false;
     Start(ActionState::Pick, building, *garbageId, building.transform().position());
     return true;
 }
@@ -139,44 +157,35 @@ bool StaffController::TryStartOperate(Building& building) {
 }
 
 bool StaffController::TryStartCarry() {
-    const auto id = loadId();
-    if (!id) return false;
-    const bool isGarbage = Const::GetResourceType(*id) == Const::ResourceType::Garbage;
+    if (jobLoad() == 0) return false;
+    const int id = _destinationResourceId;
+    const bool isGarbage = Const::GetResourceType(id) == Const::ResourceType::Garbage;
     for (const auto& building : Candidates()) {
-        const auto receiver = building.As<IResourceReceiver>();
         if (const auto needy = building.As<IResourceRequire>()) {
-            if (!needy->IsRequired(*id) || (_hasGivenUp && receiver && !receiver->CanReceive(*id))) continue;
-            Start(ActionState::Carry, *building, *id, needy->GetDestination());
+            if (!needy->IsRequired(id)) continue;
+            Start(ActionState::Carry, *building, id, needy->GetDestination());
             return true;
         }
-        if (isGarbage && building.As<ResourceTrash>() && receiver->CanReceive(*id)) {
-            Start(ActionState::Carry, *building, *id, building->transform().position());
-            return true;
-        }
-    }
-    return false;
-}
-
-bool StaffController::TryStartDiscard() {
-    const auto id = loadId();
-    for (const auto& building : Candidates()) {
         const auto trash = building.As<ResourceTrash>();
-        if (!id || !trash || !trash->CanReceive(*id)) continue;
-        Start(ActionState::Carry, *trash, *id, trash->transform().position());
-        return true;
+        if (isGarbage && trash && std::ranges::count(trash->trashResourceIds(), id) > 0) {
+            Start(ActionState::Carry, *building, id, building->transform().position());
+            return true;
+        }
     }
     return false;
 }
 
 void StaffController::Start(ActionState state, Building& building, int resourceId, const Vector3& point) {
     SetDestination(building, resourceId);
+    // On the way it picks up no more than it set off with, which the receiver may have no room for.
+    if (state == ActionState::Carry && _pickUpController) _pickUpController->SetPickUpIds(std::vector{NoResource});
     _navMeshMoveController->SetDestinationWithOptimize(point, transform().position());
     const std::string step = fmt::format("Start{}", EnumName(state));
     ShowLog(step + " => ", building.name());
 
     _actionState = state;
     _timer = _walkPatience;
-    _loadCount = _stackController->Count();
+    _loadCount = jobLoad();
     _navMeshMoveController->Stop(true);
     const auto onArrive = [this, step](IMoveToDestination&) {
         ShowLog("Move Complete: ", step);
@@ -187,7 +196,10 @@ void StaffController::Start(ActionState state, Building& building, int resourceI
 
 void StaffController::SetDestination(Ref<Building> building, int resourceId) {
     _destinationBuilding = building;
+    _destinationResourceId = resourceId;
     if (_pickUpController) _pickUpController->SetPickUpIds(std::vector{resourceId});
+    // It hands on its job's items, and only to the job's building: a trash can on the way would swallow goods too.
+    if (_resourceProvider) _resourceProvider->KeepTo(building ? &building->transform() : nullptr, resourceId);
 }
 
 bool StaffController::May(AvailibleAction action) const { return HasFlag(_availibleAction, action); }
@@ -205,9 +217,26 @@ std::vector<Ref<Building>> StaffController::Candidates() const {
     return _stage->GetBuildingsByClosestDistance(transform().position(), Math::Infinity);
 }
 
-std::optional<int> StaffController::loadId() const {
-    const auto load = _stackController->GetResources();
-    return load.empty() ? std::nullopt : std::optional(load.front()->id());
+int StaffController::LoadOf(int resourceId) const {
+    return static_cast<int>(std::ranges::count(_stackController->GetResourceIds(), resourceId));
+}
+
+bool StaffController::HasHandsFreeFor(int resourceId) const {
+    const auto ids = _stackController->GetResourceIds();
+    return !_stackController->IsMaxStack() && (ids.empty() || ids.front() == resourceId);
+}
+
+int StaffController::RoomFor(int resourceId) const {
+    const bool isGarbage = Const::GetResourceType(resourceId) == Const::ResourceType::Garbage;
+    int room = 0;
+    for (const auto& building : Candidates()) {
+        const auto needy = building.As<IResourceRequire>();
+        const auto receiver = building.As<IResourceReceiver>();
+        if (needy && receiver && receiver->CanReceive(resourceId)) room = std::max(room, needy->GetRoomFor(resourceId));
+        const auto trash = isGarbage ? building.As<ResourceTrash>() : nullptr;
+        if (trash && std::ranges::count(trash->trashResourceIds(), resourceId) > 0) return INT_MAX;
+    }
+    return room;
 }
 
 } // namespace VavuroVero

@@ -10,6 +10,7 @@ namespace VavuroVero {
 class Building;
 class NavMeshMoveController;
 class PickUpController;
+class ResourceProvider;
 class StackController;
 
 /// A staff member's mind: rest a moment, take the first job that a building offers, do it, and start over. It only
@@ -33,9 +34,11 @@ private:
     static constexpr float _sleepTime = 3;
     /// Seconds that a picker stays at a building.
     static constexpr float _timeOut = 3;
-    /// Seconds for which a delivery may make no headway once it is there, and for the walk to a load or a receiver.
-    static constexpr float _carryPatience = 5;
+    /// Seconds for the walk to a load or a receiver: one that takes longer would never arrive.
     static constexpr float _walkPatience = 20;
+    /// Seconds for which a receiver may take nothing before the carrier goes on to other work with its load: all the
+    /// staff could otherwise stand at a full counter for good, while the tables that keep it from selling wait.
+    static constexpr float _carryPatience = 10;
 
     void OnUpdate() override;
 
@@ -48,7 +51,8 @@ private:
     bool TryStartPick(Building& building);
     bool TryStartOperate(Building& building);
     bool TryStartCarry();
-    bool TryStartDiscard();
+    /// Goes on to other work with what it holds.
+    void GiveUpCarry();
     /// Sets off for a job.
     void Start(ActionState state, Building& building, int resourceId, const Engine::Vector3& point);
     void SetDestination(Engine::Ref<Building> building, int resourceId);
@@ -56,8 +60,14 @@ private:
     bool May(AvailibleAction action) const;
     bool MayTake(int resourceId) const;
     std::vector<Engine::Ref<Building>> Candidates() const;
-    /// What it carries.
-    std::optional<int> loadId() const;
+    /// How many items of that id it carries; of the current job's id by default.
+    int jobLoad() const { return LoadOf(_destinationResourceId); }
+    int LoadOf(int resourceId) const;
+    /// The most items of that id that a building which needs them has room for now; a trash can has room for all
+    /// garbage.
+    int RoomFor(int resourceId) const;
+    /// Whether its stack, which holds one id at a time, has room for that id.
+    bool HasHandsFreeFor(int resourceId) const;
 
     /// Flags; with none it does nothing at all.
     AvailibleAction _availibleAction{-1};
@@ -68,13 +78,14 @@ private:
     Engine::Ref<NavMeshMoveController> _navMeshMoveController;
     Engine::Ref<StackController> _stackController;
     Engine::Ref<PickUpController> _pickUpController;
+    Engine::Ref<ResourceProvider> _resourceProvider;
     ActionState _actionState = ActionState::Idle;
     Engine::Ref<Building> _destinationBuilding;
+    /// The id of the current job, which a carry takes to a building that needs it; -1 for none or for operating.
+    int _destinationResourceId = 0;
     float _timer = 0;
-    /// The size of the load when `_timer` was last set.
+    /// `jobLoad` when `_timer` was last set.
     int _loadCount = 0;
-    /// Its last delivery got nowhere, so the next search passes over receivers that are full.
-    bool _hasGivenUp = false;
 };
 
 } // namespace VavuroVero

@@ -63,23 +63,48 @@ TEST_F(StaffTest, TakesOnlyTheJobsThatItsFlagsAllow) {
     }
 }
 
-TEST_F(StaffTest, TheLoadDecidesWhereItGoesEvenAfterAnIdleSpell) {
-    const StaffController& staff = Hire(fmt::format("{},{}", Machine, Trash), "-1");
-    Named("Trash").SetActive(false);
-    Fill(LoadOf(staff), Garbage, 2);
-    RunFor(10);
-    Named("Trash").SetActive(true);
-    EXPECT_TRUE(RunUntil([] { return CountItems(Garbage) == 0; }, 15));
+TEST_F(StaffTest, TakesNoMoreThanTheReceiverHasRoomFor) {
+    StaffController& staff = Hire(fmt::format("{},{}", Machine, Counter(2)), R"(["CarryProduct"])");
+    staff.SetParameter(3, 4);
+    StackController& made = *Named<Building>("Machine").TryGetStackController();
+    Fill(made, Cake, 4);
+    const auto& stock = *Named<StackCashRegisterBuilding>("Counter").TryGetStackController();
+    ASSERT_TRUE(RunUntil([&] { return stock.Count() == 2; }, 30));
+    RunFor(1);
+    EXPECT_EQ(LoadOf(staff).Count(), 0);
+    EXPECT_GE(made.Count(), 2);
 }
 
-TEST_F(StaffTest, GivesUpOnAFullCounterAndFreesItsHandsForOtherWork) {
-    const StaffController& staff =
-        Hire(fmt::format("{},{},{}", Counter(2), Table, Trash), R"(["CarryProduct", "CarryGarbage"])");
-    StackController& dishes = *Named<ResourceConsumeBuilding>("Table").TryGetStackController();
-    dishes.RestoreAndOffer(std::vector{Garbage});
-    Fill(LoadOf(staff), Cake, 3);
-    EXPECT_TRUE(RunUntil([] { return CountItems(Garbage) == 0; }, 45));
-    EXPECT_EQ(CountItems(Cake), 2);
+TEST_F(StaffTest, AReceiverWithNoRoomKeepsItWaitingAWhileAndNothingIsThrownAway) {
+    StaffController& staff = Hire(fmt::format("{},{},{}", Machine, Counter(2), Trash), R"(["CarryProduct"])");
+    staff.SetParameter(3, 4);
+    Fill(*Named<Building>("Machine").TryGetStackController(), Cake, 4);
+    int binned = 0;
+    Named<ResourceTrash>("Trash").onReceiveResourceEvent.Add([&](IResource&) { ++binned; });
+    ASSERT_TRUE(RunUntil([&] { return staff.actionState() == State::Carry && LoadOf(staff).Count() == 2; }, 30));
+    // Somebody else fills the counter while it is on its way.
+    Deliver("Counter", Cake, 2);
+    const Vector3 counter = Named("Counter").transform().position();
+    ASSERT_TRUE(RunUntil([&] { return glm::distance(staff.transform().position(), counter) < 3; }, 20));
+    RunFor(9);
+    EXPECT_EQ(staff.actionState(), State::Carry);
+    // Then it goes on to other work, and keeps what it carries.
+    RunFor(30);
+    EXPECT_NE(staff.actionState(), State::Carry);
+    EXPECT_EQ(LoadOf(staff).Count(), 2);
+    EXPECT_EQ(binned, 0);
+}
+
+TEST_F(StaffTest, HandsOnlyItsJobsItemsAndOnlyAtItsJobsBuilding) {
+    // The trash can, which takes cakes too, stands between the machine and the counter.
+    const std::string trash = R"({"name": "Trash", "template": "Prefabs/Buildings/Trash", "position": [-2, 0, 8]})";
+    const StaffController& staff = Hire(fmt::format("{},{},{}", Machine, Counter(6), trash), R"(["CarryProduct"])");
+    int binned = 0;
+    Named<ResourceTrash>("Trash").onReceiveResourceEvent.Add([&](IResource&) { ++binned; });
+    const auto& stock = *Named<StackCashRegisterBuilding>("Counter").TryGetStackController();
+    ASSERT_TRUE(RunUntil([&] { return stock.Count() >= 6; }, 120));
+    EXPECT_EQ(binned, 0);
+    EXPECT_NE(staff.actionState(), State::Carry);
 }
 
 } // namespace
