@@ -99,35 +99,43 @@ std::string Lines(std::span<void* const> frames) {
     static Symbols symbols;
     std::string text;
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        // A return address points past its call; one byte back lies in the call's line.
-        const auto address = reinterpret_cast<std::uintptr_t>(frames[i]) - (i > 0 ? 1 : 0);
+        // Each is a return address, past its call; one byte back lies in the call's line.
+        const auto address = reinterpret_cast<std::uintptr_t>(frames[i]) - 1;
         if (i > 0) text += '\n';
         text += symbols.Line(address);
     }
     return text;
 }
 
-/// The stack from `skipped` frames above this one.
-[[gnu::noinline]] std::string Current(int skipped) {
-    std::array<void*, MaxFrames + 4> frames{};
+/// How many of the frames lie below the one that returns to `caller`: the stack's own, and those of whatever wraps
+/// it (a sanitizer's, say). All of them when it is not there.
+int OwnFrames(std::span<void* const> frames, const void* caller) {
+    const auto found = std::ranges::find(frames, caller);
+    return found == frames.end() ? 0 : static_cast<int>(found - frames.begin());
+}
+
+/// The stack from the frame that returns to `caller` on.
+[[gnu::noinline]] std::string Current(const void* caller) {
+    std::array<void*, MaxFrames + 8> frames{};
     const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-    const int own = 1 + skipped;
-    return count > own ? Lines(std::span(frames).subspan(own, count - own)) : std::string();
+    const auto taken = std::span(frames).first(count);
+    return Lines(taken.subspan(OwnFrames(taken, caller)));
 }
 
 } // namespace
 
 namespace Detail {
 
-[[gnu::noinline]] void Capture(const void* thrown) noexcept {
+[[gnu::noinline]] void Capture(const void* thrown, const void* thrower) noexcept {
     Throw& entry = recent.throws[recent.next++ % recent.throws.size()];
-    std::array<void*, MaxFrames + 2> frames{};
+    std::array<void*, MaxFrames + 8> frames{};
     const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-    // This function and the throw itself.
-    constexpr int Own = 2;
+    const auto taken = std::span(frames).first(count);
+    const auto mine = taken.subspan(OwnFrames(taken, thrower));
+    const auto kept = mine.first(std::min<std::size_t>(mine.size(), MaxFrames));
     entry.object = thrown;
-    entry.count = std::max(0, count - Own);
-    std::copy_n(frames.begin() + std::min(count, Own), entry.count, entry.frames.begin());
+    entry.count = static_cast<int>(kept.size());
+    std::ranges::copy(kept, entry.frames.begin());
 }
 
 } // namespace Detail
@@ -138,10 +146,10 @@ std::string Of(const std::exception& exception) {
         const Throw& entry = recent.throws[(recent.next - i) % recent.throws.size()];
         if (entry.object == object && entry.count > 0) return Lines(std::span(entry.frames).first(entry.count));
     }
-    // This function and the log's.
-    return Current(2);
+    // From the log's frame on, which tells where it came from.
+    return Current(__builtin_return_address(0));
 }
 
-[[gnu::noinline]] std::string Here() { return Current(1); }
+[[gnu::noinline]] std::string Here() { return Current(__builtin_return_address(0)); }
 
 } // namespace Engine::StackTrace

@@ -15,8 +15,9 @@ std::string Of(const std::exception& exception);
 std::string Here();
 
 namespace Detail {
-/// Keeps the stack of a throw of that object, in this thread. It allocates nothing.
-void Capture(const void* thrown) noexcept;
+/// Keeps the stack of a throw of that object, in this thread, from the frame that returns to `thrower` on. It
+/// allocates nothing.
+void Capture(const void* thrown, const void* thrower) noexcept;
 } // namespace Detail
 
 } // namespace Engine::StackTrace

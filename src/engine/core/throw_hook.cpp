@@ -20,7 +20,7 @@ Throw RealThrow() {
 
 // NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
 extern "C" [[noreturn]] void __cxa_throw(void* thrown, std::type_info* type, void (*destroy)(void*)) {
-    Engine::StackTrace::Detail::Capture(thrown);
+    Engine::StackTrace::Detail::Capture(thrown, __builtin_return_address(0));
     RealThrow()(thrown, type, destroy);
     __builtin_unreachable();
 }

@@ -10,10 +10,9 @@
 namespace Engine {
 namespace {
 
-using testing::HasSubstr;
 using testing::StartsWith;
 
-constexpr int ScorchLine = __LINE__ + 2;
+constexpr int ScorchLine = __LINE__ + 1;
 [[gnu::noinline]] void Scorch() { throw std::runtime_error("burnt"); }
 
 volatile int calls = 0;
@@ -97,7 +96,7 @@ TEST(StackTraceTest, WhereTheBuildHasLinesTheThrowIsPlacedAtItsFileAndLine) {
     Guard(Scorch);
     const std::string first = Lines(trace).at(0);
     if (first.find(".cpp:") == std::string::npos) GTEST_SKIP() << "this build has no line tables: " << first;
-    EXPECT_THAT(first, StartsWith(fmt::format("tests/engine/core/log_test.cpp:{} ", ScorchLine)));
+    EXPECT_THAT(first, StartsWith(fmt::format("tests/engine/core/stack_trace_test.cpp:{} ", ScorchLine)));
 }
 
 } // namespace
