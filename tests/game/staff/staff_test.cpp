@@ -95,6 +95,14 @@ TEST_F(StaffTest, AReceiverWithNoRoomKeepsItWaitingAWhileAndNothingIsThrownAway)
     EXPECT_EQ(binned, 0);
 }
 
+TEST_F(StaffTest, ALoadLeftFromAnEarlierJobGoesWhereThereIsRoomForIt) {
+    const StaffController& staff = Hire(fmt::format("{},{}", Counter(6), Trash), R"(["CarryProduct"])");
+    Fill(LoadOf(staff), Cake, 2);
+    const auto& stock = *Named<StackCashRegisterBuilding>("Counter").TryGetStackController();
+    EXPECT_TRUE(RunUntil([&] { return stock.Count() == 2; }, 15));
+    EXPECT_EQ(LoadOf(staff).Count(), 0);
+}
+
 TEST_F(StaffTest, HandsOnlyItsJobsItemsAndOnlyAtItsJobsBuilding) {
     // The trash can, which takes cakes too, stands between the machine and the counter.
     const std::string trash = R"({"name": "Trash", "template": "Prefabs/Buildings/Trash", "position": [-2, 0, 8]})";
