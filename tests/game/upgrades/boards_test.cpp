@@ -178,6 +178,27 @@ TEST_F(BoardsTest, AnOptionIsTakenOnceAndAChangeAddsOnlyTheStarsThatItGains) {
     EXPECT_FALSE(Named("Changer").isActiveSelf() || Named("Spot").isActiveSelf());
 }
 
+TEST_F(BoardsTest, TheChangeButtonShowsWhileThePlayerStandsAnywhereOnTheDisc) {
+    OpenOffices();
+    PayTheSpot();
+    Tap(CardButton(0, 1));
+    RunFor(3);
+    const Vector3 disc = Named("Changer").transform().position();
+    const SceneObject& change = Named("Change", &Named("Changer").transform());
+    // The disc is 0.84 across and a person's feet 0.6: they are on it while their middle is within 0.72 of its own.
+    struct Case {
+        Vector3 offset;
+        bool isShown;
+    };
+    for (const auto& [offset, isShown] :
+         {Case{{0, 0, 0}, true}, Case{{0.68f, 0, 0}, true}, Case{{0, 0, -0.68f}, true}, Case{{-0.48f, 0, 0.48f}, true},
+          Case{{0, 0, 1}, false}, Case{{-0.9f, 0, 0}, false}}) {
+        SCOPED_TRACE(testing::PrintToString(offset));
+        Visit(disc + offset);
+        EXPECT_EQ(change.isActiveInHierarchy(), isShown);
+    }
+}
+
 TEST_F(BoardsTest, APremiumOptionCostsItsGems) {
     OpenOffices();
     stage().AddGem(9);
