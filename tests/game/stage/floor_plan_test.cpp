@@ -10,12 +10,14 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
+#include "game/boot/core.h"
 #include "game/buildings/stack_cash_register_building.h"
 #include "game/chapters/stage_script.h"
 #include "game/hud/text_balloon.h"
 #include "game/shop_test.h"
 #include "game/spots/building_upgrade_spot.h"
 #include "game/upgrades/temporary_reward_area.h"
+#include "services/hub/system_service.h"
 
 namespace VavuroVero {
 namespace {
@@ -318,6 +320,49 @@ TEST_F(FloorPlanTest, EachFinishedShopSellsAtBothCountersByItselfAndDrawsWithinI
         }
         Quit();
     }
+}
+
+TEST_F(FloorPlanTest, CarsAreServedAndDriveOnOutOfSightAndNothingElseStandsInTheRoad) {
+    OpenAt(ChapterCount);
+    Put({0, 0, -12.5f});
+    std::map<const Character*, double> served;
+    Named<StackCashRegisterBuilding>("DriveThru").onCheckoutCompleteEvent.Add(
+        [&](Character& car) { served[&car] = Time::time(); });
+    // The road in front of the shop, up to its middle, as far as the screen shows it.
+    const auto countNotRoad = [](const Bitmap& picture) {
+        int count = 0;
+        for (float x = -6; x <= 6; x += 0.25f) {
+            for (float z = -16.4f; z <= -14.4f; z += 0.2f) {
+                const Vector3 point = Camera::Main()->WorldToScreenPoint({x, 0, z});
+                const int column = Math::RoundToInt(point.x);
+                const int row = Math::RoundToInt(point.y);
+                if (column < 0 || row < 0 || column >= picture.size().x || row >= picture.size().y) continue;
+                const Color32 pixel = picture.At(column, row);
+                // Asphalt is a grey of little colour, and so are its stripes and the shadows on it.
+                count += std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 70;
+            }
+        }
+        return count;
+    };
+    int gone = 0;
+    for (int second = 1; second <= 120; ++second) {
+        RunFor(1);
+        // An interstitial covers the road now and then.
+        const auto hub = Core::instance()->systemService();
+        if (second % 10 == 0 && !(hub && hub->AdPlaying())) {
+            EXPECT_EQ(countNotRoad(Shoot()), 0) << "at " << Time::time() << " s";
+        }
+        for (auto it = served.begin(); it != served.end();) {
+            if (it->first->gameObject().isActiveInHierarchy()) {
+                EXPECT_LT(Time::time() - it->second, 20) << it->first->name() << " has stood since it was served";
+                ++it;
+            } else {
+                it = served.erase(it);
+                ++gone;
+            }
+        }
+    }
+    EXPECT_GE(gone, 2);
 }
 
 } // namespace
