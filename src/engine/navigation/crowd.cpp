@@ -17,6 +17,10 @@ constexpr float DepartureDistance = 0.1f;
 /// A walker that makes less than this share of its speed over the interval is jammed.
 constexpr float JamShare = 0.2f;
 constexpr float JamSeconds = 0.7f;
+/// Walkers nearer than this stand on one spot; the one that steps aside goes this far, in a direction of its own.
+constexpr float CoincidentDistance = 0.001f;
+constexpr float PartingStep = 0.02f;
+constexpr float GoldenAngle = 2.3999632f;
 
 Vector3 ToVector(const float* v) { return {v[0], v[1], v[2]}; }
 float FlatDistance(const float* a, const float* b) { return std::hypot(a[0] - b[0], a[2] - b[2]); }
@@ -49,6 +53,12 @@ std::optional<int> Crowd::Add(const NavPoint& place, const Gait& gait) {
     if (slot >= std::ssize(_walkers)) _walkers.resize(slot + 1);
     _walkers[slot] = {_crowd.getEditableAgent(slot), &gait};
     Place(slot, place);
+    return slot;
+}
+
+std::optional<int> Crowd::AddObstacle(const NavPoint& place, const Gait& gait) {
+    const auto slot = Add(place, gait);
+    if (slot) _walkers[*slot].isObstacle = true;
     return slot;
 }
 
@@ -92,6 +102,12 @@ void Crowd::SetStopped(int slot, bool isStopped) {
     if (isStopped) std::fill_n(_walkers[slot].agent->vel, 3, 0.0f);
 }
 
+void Crowd::MoveObstacle(int slot, const Vector3& position, const Vector3& velocity) {
+    Walker& walker = _walkers[slot];
+    std::copy_n(&position.x, 3, walker.agent->npos);
+    walker.obstacleVelocity = velocity;
+}
+
 Vector3 Crowd::position(int slot) const { return ToVector(_walkers[slot].agent->npos); }
 
 Vector3 Crowd::velocity(int slot) const { return ToVector(_walkers[slot].agent->vel); }
@@ -112,17 +128,79 @@ void Crowd::Step(float seconds) {
     const int steps = Math::CeilToInt(seconds / MaxStepSeconds);
     for (int step = 0; step < steps; ++step) {
         const float length = seconds / static_cast<float>(steps);
-        for (Walker& walker : _walkers) {
-            if (walker.agent) Steer(walker, length);
+        for (int slot = 0; slot < std::ssize(_walkers); ++slot) {
+            Walker& walker = _walkers[slot];
+            if (!walker.agent) continue;
+            if (walker.isObstacle) {
+                HoldObstacle(walker);
+            } else {
+                PartCoincident(slot);
+                Steer(walker, length);
+            }
         }
         _crowd.update(length, nullptr);
         for (Walker& walker : _walkers) {
-            if (!walker.hasRightOfWay) continue;
-            dtCrowdAgent& agent = *walker.agent;
-            const Vector3 unpushed = walker.stepStart + ToVector(agent.vel) * length;
-            agent.corridor.movePosition(&unpushed.x, &_mesh.query(), &_mesh.filter());
-            std::copy_n(agent.corridor.getPos(), 3, agent.npos);
+            if (!walker.agent) continue;
+            if (walker.isObstacle) {
+                // Nothing that the crowd does moves it.
+                std::copy_n(&walker.stepStart.x, 3, walker.agent->npos);
+                std::copy_n(&walker.obstacleVelocity.x, 3, walker.agent->vel);
+            } else if (walker.hasRightOfWay) {
+                Shift(walker, walker.stepStart + ToVector(walker.agent->vel) * length);
+            }
         }
+        for (int slot = 0; slot < std::ssize(_walkers); ++slot) {
+            if (_walkers[slot].agent && !_walkers[slot].isObstacle) PushOutOfObstacles(slot);
+        }
+    }
+}
+
+void Crowd::Shift(Walker& walker, const Vector3& to) {
+    dtCrowdAgent& agent = *walker.agent;
+    agent.corridor.movePosition(&to.x, &_mesh.query(), &_mesh.filter());
+    std::copy_n(agent.corridor.getPos(), 3, agent.npos);
+}
+
+void Crowd::HoldObstacle(Walker& obstacle) const {
+    dtCrowdAgent& agent = *obstacle.agent;
+    dtCrowdAgentParams& params = agent.params;
+    params.radius = Within(obstacle.gait->radius, 0.01f, MaxRadius);
+    params.height = Within(obstacle.gait->height, 0.01f, 100);
+    params.maxSpeed = 0;
+    params.maxAcceleration = 0;
+    params.collisionQueryRange = params.radius * 6;
+    params.updateFlags = 0;
+    obstacle.stepStart = ToVector(agent.npos);
+    // Those who steer around it read where it is heading from these.
+    std::copy_n(&obstacle.obstacleVelocity.x, 3, agent.vel);
+    std::copy_n(&obstacle.obstacleVelocity.x, 3, agent.dvel);
+}
+
+void Crowd::PartCoincident(int slot) {
+    Walker& walker = _walkers[slot];
+    for (const dtCrowdNeighbour& neighbour : Neighbours(*walker.agent)) {
+        const Walker& other = _walkers[neighbour.idx];
+        if (!other.agent || other.isObstacle || neighbour.idx > slot) continue;
+        if (FlatDistance(walker.agent->npos, other.agent->npos) >= CoincidentDistance) continue;
+        const float angle = GoldenAngle * static_cast<float>(slot);
+        Shift(walker, ToVector(walker.agent->npos) + Vector3(std::sin(angle), 0, std::cos(angle)) * PartingStep);
+        return;
+    }
+}
+
+void Crowd::PushOutOfObstacles(int slot) {
+    Walker& walker = _walkers[slot];
+    for (const dtCrowdNeighbour& neighbour : Neighbours(*walker.agent)) {
+        const Walker& obstacle = _walkers[neighbour.idx];
+        if (!obstacle.agent || !obstacle.isObstacle) continue;
+        const Vector3 away = Math::Flattened(ToVector(walker.agent->npos) - ToVector(obstacle.agent->npos));
+        const float room = walker.agent->params.radius + obstacle.agent->params.radius;
+        const float distance = glm::length(away);
+        if (distance >= room) continue;
+        const float angle = GoldenAngle * static_cast<float>(slot);
+        const Vector3 way =
+            distance > CoincidentDistance ? away / distance : Vector3(std::sin(angle), 0, std::cos(angle));
+        Shift(walker, ToVector(walker.agent->npos) + way * (room - distance));
     }
 }
 
@@ -208,11 +286,12 @@ bool Crowd::BreaksJam(const Walker& walker) const {
            });
 }
 
+// Nobody outranks an obstacle, which never makes way.
 bool Crowd::OutranksNeighbours(const Walker& walker) const {
     const auto neighbours = Neighbours(*walker.agent);
     return !neighbours.empty() && std::ranges::all_of(neighbours, [&](const dtCrowdNeighbour& neighbour) {
-        const Gait* other = _walkers[neighbour.idx].gait;
-        return other && walker.gait->avoidancePriority < other->avoidancePriority;
+        const Walker& other = _walkers[neighbour.idx];
+        return other.gait && !other.isObstacle && walker.gait->avoidancePriority < other.gait->avoidancePriority;
     });
 }
 

@@ -11,13 +11,16 @@
 namespace Engine {
 
 /// Walkers on one mesh. DetourCrowd steers them; this adds what it lacks: braking to an exact stop, right of way,
-/// and a way out of jams. A walker is known by the slot that Add gave.
+/// a way out of jams, walkers put down on one spot drawing apart, and obstacles that move by other means, which
+/// walkers steer around and are pushed out of. A walker or an obstacle is known by the slot that Add gave.
 class Crowd {
 public:
     explicit Crowd(NavMesh& mesh);
 
     /// Nothing when the crowd is full. The gait is read at every step, and must outlive the walker.
     std::optional<int> Add(const NavPoint& place, const Gait& gait);
+    /// Of the gait, only the radius and the height count.
+    std::optional<int> AddObstacle(const NavPoint& place, const Gait& gait);
     void Remove(int slot);
     /// Puts the walker down elsewhere, or on a mesh that has changed. It has no path afterwards.
     void Place(int slot, const NavPoint& place);
@@ -26,6 +29,8 @@ public:
     void SendTo(int slot, const Vector3& destination);
     /// A stopped walker stands still, keeping its path.
     void SetStopped(int slot, bool isStopped);
+    /// Where an obstacle stands now, which may be off the mesh, and how it moves.
+    void MoveObstacle(int slot, const Vector3& position, const Vector3& velocity);
     void Step(float seconds);
 
     Vector3 position(int slot) const;
@@ -46,9 +51,17 @@ private:
         float sinceCheck = 0;
         float lengthAtCheck = 0;
         bool isJammed = false;
+        bool isObstacle = false;
+        Vector3 obstacleVelocity;
     };
 
     void Steer(Walker& walker, float seconds);
+    void HoldObstacle(Walker& obstacle) const;
+    /// Of two walkers on one spot, the later slot steps aside, which Detour does not do for walkers at rest.
+    void PartCoincident(int slot);
+    void PushOutOfObstacles(int slot);
+    /// To there, or as far as the mesh goes on the way.
+    void Shift(Walker& walker, const Vector3& to);
     /// The fastest that the walker may go in this step.
     float Pace(Walker& walker, float seconds) const;
     void WatchProgress(Walker& walker, float seconds) const;

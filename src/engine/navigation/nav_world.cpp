@@ -6,6 +6,7 @@
 #include "engine/core/shared.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/world/physics_world.h"
@@ -46,10 +47,14 @@ void NavWorld::Remove(NavSurface& surface) {
     for (NavAgent* agent : _agents) {
         if (agent->_ground == surface.ground()) agent->Leave();
     }
+    for (NavObstacle* obstacle : _obstacles) {
+        if (obstacle->_ground == surface.ground()) obstacle->Leave();
+    }
 }
 
 void NavWorld::UnsettleAgents() {
     for (NavAgent* agent : _agents) agent->_settledAt.reset();
+    for (NavObstacle* obstacle : _obstacles) obstacle->_lastPosition.reset();
 }
 
 void NavWorld::NoteChange(const Collider& collider, const Bounds& bounds) {
@@ -100,6 +105,7 @@ void NavWorld::Step() {
     CatchUp();
     for (NavAgent* agent : _agents) agent->Settle();
     if (seconds <= 0) return;
+    for (NavObstacle* obstacle : _obstacles) obstacle->Follow(seconds);
     for (const NavSurface* surface : _surfaces) surface->ground()->crowd.Step(seconds);
     for (NavAgent* agent : _agents) agent->Follow(seconds);
 }

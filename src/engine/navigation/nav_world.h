@@ -8,6 +8,7 @@ namespace Engine {
 
 class Collider;
 class NavAgent;
+class NavObstacle;
 class NavSurface;
 
 /// A baked surface's mesh and those who walk on it.
@@ -33,6 +34,8 @@ public:
     void Remove(NavSurface& surface);
     void Add(NavAgent& agent) { _agents.push_back(&agent); }
     void Remove(NavAgent& agent) { std::erase(_agents, &agent); }
+    void Add(NavObstacle& obstacle) { _obstacles.push_back(&obstacle); }
+    void Remove(NavObstacle& obstacle) { std::erase(_obstacles, &obstacle); }
 
     /// Bakes what is due, so that a query does not find ground that has just been built on.
     void CatchUp();
@@ -48,6 +51,7 @@ private:
 
     std::vector<NavSurface*> _surfaces;
     std::vector<NavAgent*> _agents;
+    std::vector<NavObstacle*> _obstacles;
     /// Scenery that keeps changing, as a growing building does, is baked only this often.
     float _untilNextBake = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/nav_surface.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ namespace Engine {
 void RegisterNavigation(Registry& registry) {
     registry.Add<NavSurface>("NavSurface");
     registry.Add<NavAgent>("NavAgent");
+    registry.Add<NavObstacle>("NavObstacle");
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "../physics/physics_fixture.h"
 #include "engine/math/random.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/nav_surface.h"
 
 namespace Engine {
@@ -220,6 +221,52 @@ TEST_F(NavigationTest, AgentsSentToOneSpotStandStillAroundItAndTakeTurns) {
         (*first)->gameObject().SetActive(false);
         agents.erase(first);
     }
+}
+
+TEST_F(NavigationTest, AgentsPutDownOnOneSpotDrawApart) {
+    Bake();
+    Agents agents;
+    for (int i = 0; i < 5; ++i) {
+        agents.push_back(Make<NavAgent>());
+        agents.back()->transform().SetPosition({2, 0, 2});
+        agents.back()->SetStopped(i % 2 == 0);
+    }
+    RunFor(0.5f);
+    for (size_t i = 0; i < agents.size(); ++i) {
+        for (size_t j = i + 1; j < agents.size(); ++j) {
+            EXPECT_GT(glm::distance(At(agents[i]), At(agents[j])), 0.55f) << i << " and " << j;
+        }
+        EXPECT_LT(glm::distance(At(agents[i]), {2, 0, 2}), 1.5f);
+    }
+}
+
+TEST_F(NavigationTest, AgentsWalkAroundAnObstacleAndAreNeverInsideIt) {
+    Bake();
+    const auto obstacle = Make<NavObstacle>();
+    obstacle->transform().SetPosition({0, 0, 1});
+    // One passes it, one is sent to where it stands, and one waits where it will walk.
+    const Agents agents{Agent({-5, 0, 1}, {5, 0, 1}), Agent({0, 0, 6}, {0, 0, 1}), Agent({3, 0, 3}, {3, 0, 3})};
+    float nearest = Math::Infinity;
+    const auto watch = [&] {
+        for (const auto& agent : agents) {
+            nearest = std::min(nearest, glm::distance(At(agent), obstacle->transform().position()));
+        }
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames(1);
+        watch();
+    }
+    EXPECT_THAT(At(agents[0]), Near({5, 0, 1}, 0.05f));
+    EXPECT_LT(glm::distance(At(agents[1]), {0, 0, 1}), 0.8f);
+    // It walks through the one that waits, which steps aside and then goes back.
+    for (float z = 1; z < 6; z += 3 / 60.0f) {
+        obstacle->transform().SetPosition({3, 0, z});
+        RunFrames(1);
+        watch();
+    }
+    EXPECT_GT(nearest, 0.59f);
+    EXPECT_TRUE(AllArrive({agents[2]}, 3));
+    EXPECT_THAT(At(agents[2]), Near({3, 0, 3}, 0.05f));
 }
 
 TEST_F(NavigationTest, StoppingKeepsThePathWhileWarpingAndDisablingDropIt) {
