@@ -138,6 +138,7 @@ void Crowd::Step(float seconds) {
                 Steer(walker, length);
             }
         }
+        SettleRightsOfWay();
         _crowd.update(length, nullptr);
         for (Walker& walker : _walkers) {
             if (!walker.agent) continue;
@@ -231,11 +232,34 @@ void Crowd::Steer(Walker& walker, float seconds) {
     // Detour slows a walker in proportion within this distance of its goal, so that it would never get there.
     const float slowing = 2 * params.radius;
     const bool seesGoal = agent.ncorners > 0 && (agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END);
-    if (const float distance = DistanceToGoal(agent); seesGoal && distance < slowing) {
-        params.maxSpeed *= slowing / std::max(distance, ArrivalDistance);
+    walker.isClosingIn = seesGoal && DistanceToGoal(agent) < slowing;
+    if (walker.isClosingIn) {
+        params.maxSpeed *= slowing / std::max(DistanceToGoal(agent), ArrivalDistance);
         params.maxAcceleration *= 4;
-    } else if (!walker.hasRightOfWay && agent.nneis > 0) {
-        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
+    Avoid(walker);
+}
+
+void Crowd::Avoid(Walker& walker) {
+    if (!walker.hasRightOfWay && !walker.isClosingIn && walker.agent->nneis > 0) {
+        walker.agent->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
+}
+
+// Of two that would each go their own way regardless, as one that breaks a jam and one of higher rank would, the
+// lower gives way, or they would walk through each other.
+void Crowd::SettleRightsOfWay() {
+    for (int slot = 0; slot < std::ssize(_walkers); ++slot) {
+        Walker& walker = _walkers[slot];
+        if (!walker.agent || !walker.hasRightOfWay) continue;
+        const bool isOutranked = std::ranges::any_of(Neighbours(*walker.agent), [&](const dtCrowdNeighbour& neighbour) {
+            const Walker& other = _walkers[neighbour.idx];
+            return other.hasRightOfWay && std::pair(other.gait->avoidancePriority, neighbour.idx) <
+                                              std::pair(walker.gait->avoidancePriority, slot);
+        });
+        if (!isOutranked) continue;
+        walker.hasRightOfWay = false;
+        Avoid(walker);
     }
 }
 

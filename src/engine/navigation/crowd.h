@@ -51,11 +51,15 @@ private:
         float sinceCheck = 0;
         float lengthAtCheck = 0;
         bool isJammed = false;
+        /// Near enough to its goal to be braking for it.
+        bool isClosingIn = false;
         bool isObstacle = false;
         Vector3 obstacleVelocity;
     };
 
     void Steer(Walker& walker, float seconds);
+    static void Avoid(Walker& walker);
+    void SettleRightsOfWay();
     void HoldObstacle(Walker& obstacle) const;
     /// Of two walkers on one spot, the later slot steps aside, which Detour does not do for walkers at rest.
     void PartCoincident(int slot);
