@@ -338,11 +338,11 @@ TEST_F(HudTest, EscapeClosesTheSettingsAtOnceAndTakesThePlayerToTheStart) {
 TEST_F(HudTest, DestinationButtonLeadsTheCameraToTheGoalAndBack) {
     OpenShop();
     RunFor(3);
-    Put(player().transform().position() + Vector3(-3, 0, 0));
+    const Vector3 goal = Part("WorldArrow").position();
+    Put(Vector3(goal.x - 3, 0, player().transform().position().z));
     const auto offCentre = [](const Vector3& place) {
         return std::abs(Camera::Main()->WorldToViewportPoint(place).x - 0.5f);
     };
-    const Vector3 goal = Part("WorldArrow").position();
     ASSERT_GT(offCentre(goal), 0.2f);
 
     ui().SetDestinationButtonActive(true);

@@ -6,6 +6,7 @@
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -322,12 +323,79 @@ TEST_F(FloorPlanTest, EachFinishedShopSellsAtBothCountersByItselfAndDrawsWithinI
     }
 }
 
+TEST_F(FloorPlanTest, PeopleKeepApartAndThePlayerStartsBesideTheQueue) {
+    OpenAt(ChapterCount);
+    const auto& counter = Named<StackCashRegisterBuilding>("Counter");
+    const Vector3 start = player().transform().position();
+    const Vector3 door = Named("Door").transform().position();
+    for (int slot = 0; slot < counter.maxQueue(); ++slot) {
+        // On the way from the door to the slot, one person and another side by side.
+        const Vector3 place = counter.GetQueuePosition(slot);
+        const Vector3 way = Math::Flattened(place - door);
+        const float along = Math::Clamp(glm::dot(Math::Flattened(start - door), way) / glm::dot(way, way), 0.0f, 1.0f);
+        EXPECT_GT(glm::length(Math::Flattened(start - door - way * along)), 1.2f) << slot;
+    }
+    // Nor where a reward may appear, 0.55 in radius, which would open its window at once.
+    for (const auto place :
+         {"SpeedPlace1", "SpeedPlace2", "CapacityPlace1", "CapacityPlace2", "GemPlace1", "GemPlace2"}) {
+        EXPECT_GT(glm::length(Math::Flattened(start - Named(place).transform().position())), 0.55f + 0.3f + 0.2f)
+            << place;
+    }
+    for (const auto& collider : FindAllInScenes<Collider>()) {
+        if (IsArea(*collider)) {
+            EXPECT_FALSE(collider->bounds().Contains(start + Vector3(0, 0.5f, 0))) << collider->name();
+        }
+    }
+
+    // Walkers, as in a crowd, overlap a little for a moment at most, and never overlap the player.
+    const auto walkers = [&] {
+        std::vector<Ref<Character>> found;
+        for (const auto& character : FindAllInScenes<Character>()) {
+            const auto agent = character->Find<NavAgent>();
+            if (agent && agent->enabled() && character->gameObject().isActiveInHierarchy()) found.push_back(character);
+        }
+        return found;
+    };
+    const auto watch = [&](float seconds) {
+        std::map<std::pair<const Character*, const Character*>, int> overlaps;
+        float nearestToPlayer = Math::Infinity;
+        int longest = 0;
+        for (int frame = 0; frame < Math::RoundToInt(seconds * 60); ++frame) {
+            RunFrames(1);
+            const auto found = walkers();
+            for (size_t i = 0; i < found.size(); ++i) {
+                const Vector3 at = found[i]->transform().position();
+                nearestToPlayer =
+                    std::min(nearestToPlayer, glm::length(Math::Flattened(at - player().transform().position())));
+                for (size_t j = i + 1; j < found.size(); ++j) {
+                    int& frames = overlaps[{&*found[i], &*found[j]}];
+                    frames =
+                        glm::length(Math::Flattened(at - found[j]->transform().position())) < 0.45f ? frames + 1 : 0;
+                    longest = std::max(longest, frames);
+                }
+            }
+        }
+        EXPECT_GT(nearestToPlayer, 0.58f);
+        EXPECT_LT(longest, 15);
+    };
+    {
+        SCOPED_TRACE("after the start");
+        watch(20);
+    }
+    {
+        SCOPED_TRACE("with the player in the queue");
+        Put(counter.GetQueuePosition(2));
+        watch(40);
+    }
+}
+
 TEST_F(FloorPlanTest, CarsAreServedAndDriveOnOutOfSightAndNothingElseStandsInTheRoad) {
     OpenAt(ChapterCount);
     Put({0, 0, -12.5f});
     std::map<const Character*, double> served;
-    Named<StackCashRegisterBuilding>("DriveThru").onCheckoutCompleteEvent.Add(
-        [&](Character& car) { served[&car] = Time::time(); });
+    Named<StackCashRegisterBuilding>("DriveThru").onCheckoutCompleteEvent.Add([&](Character& car) {
+        served[&car] = Time::time();
+    });
     // The road in front of the shop, up to its middle, as far as the screen shows it.
     const auto countNotRoad = [](const Bitmap& picture) {
         int count = 0;
