@@ -46,6 +46,8 @@ protected:
 
 private:
     void CompleteBuild();
+    /// Takes the player out of where the building stands, to the nearest free floor beside it.
+    void MovePlayerAside() const;
 
     bool _isBuildComplete = false;
 };

@@ -284,6 +284,31 @@ TEST_F(FloorPlanTest, ABuildingNeverShutsInThePlayerWhoPaidForIt) {
     }
 }
 
+TEST_F(FloorPlanTest, APlayerWhoPaysForATableEndsBesideItsTopAndItsSeats) {
+    // The round top is 0.76 in radius, its seats 0.28 and 1.15 to either side, and a person 0.3.
+    constexpr float Top = 0.76f + 0.3f;
+    constexpr float Seat = 0.28f + 0.3f;
+    constexpr int FirstTable = 2;
+    for (const Vector3& offset :
+         {Vector3(0), Vector3(0.6f, 0, 0), Vector3(-0.6f, 0, 0.1f), Vector3(0.5f, 0, -0.5f), Vector3(0, 0, 0.6f)}) {
+        OpenAt(FirstTable);
+        SCOPED_TRACE(testing::PrintToString(offset));
+        const auto site = SpotOf(FirstTable);
+        const Vector3 table = site->transform().position();
+        stage().AddMoney(site->GetRequiredMoney());
+        WalkTo(table + offset);
+        ASSERT_TRUE(RunUntil([&] { return site->CanUnlock(); }));
+        RunFor(1);
+        const Vector3 at = Math::Flattened(player().transform().position() - table);
+        EXPECT_GT(glm::length(at), Top - 0.02f) << testing::PrintToString(at);
+        for (const float side : {-1.0f, 1.0f}) {
+            EXPECT_GT(glm::distance(at, Vector3(side * 1.15f, 0, 0)), Seat - 0.02f) << testing::PrintToString(at);
+        }
+        // And it can walk away.
+        WalkTo(table + Math::Normalized(at) * 2.2f);
+    }
+}
+
 TEST_F(FloorPlanTest, RopesKeepThePlayerOutUntilTheirRank) {
     struct Case {
         std::string_view site;
