@@ -23,4 +23,13 @@ void TellBehaviours(const Component& collider, const Component* body, Visit visi
     if (body && &body->gameObject() != &collider.gameObject()) body->gameObject().ForEachBehaviour(tell);
 }
 
+/// Whether a behaviour of the collider's object or its body's may listen for that kind of stay.
+inline bool MayHearStay(const Component& collider, const Component* body, Behaviour::Stay stay) {
+    bool mayHear = false;
+    const auto ask = [&](Behaviour& behaviour) { mayHear = mayHear || behaviour.MayHear(stay); };
+    collider.gameObject().ForEachBehaviour(ask);
+    if (!mayHear && body && &body->gameObject() != &collider.gameObject()) body->gameObject().ForEachBehaviour(ask);
+    return mayHear;
+}
+
 } // namespace Engine

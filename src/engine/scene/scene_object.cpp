@@ -2,6 +2,7 @@
 
 #include "engine/content/type_info.h"
 #include "engine/core/shared.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/copy.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
@@ -75,6 +76,8 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
     component->_object = this;
     component->_transform = _transform;
     component->_type = &type;
+    // Only a live object can be in a contact already.
+    if (_isActiveInHierarchy) Behaviour::NoteNewComponent();
     return *_components.emplace_back(std::move(component));
 }
 

@@ -45,6 +45,36 @@ TEST_F(ContactsTest, BothSidesHearOfEnterStayAndExit) {
     }
 }
 
+/// Listens for nothing.
+class Deaf final : public Behaviour {};
+
+TEST_F(ContactsTest, AStayReachesWhoeverListensHoweverLongThePairHasBeenSilent) {
+    Launch();
+    const auto area = Area();
+    area->gameObject().Add<Deaf>();
+    const auto item = Item("Item", {1.4f, 0, 0});
+    item->gameObject().Add<Deaf>();
+    // Once nobody on either side has been found to listen, the pair is set aside.
+    RunSteps(5);
+
+    const auto late = Record(area);
+    RunSteps(3);
+    EXPECT_EQ(late->stays, 3);
+    DestroyImmediate(late);
+    RunSteps(3);
+
+    // A listener on the other side, and one reached through the visitor's body.
+    const auto visitor = Record(item);
+    RunSteps(2);
+    EXPECT_EQ(visitor->stays, 2);
+    const auto child = SceneObject::Create("Part", item->transform());
+    child->transform().SetLocalPosition({-0.4f, 0, 0});
+    child->Add<BoxCollider>([](BoxCollider& box) { box.SetSize(Vector3(0.5f)); });
+    RunSteps(2);
+    EXPECT_EQ(visitor->stays, 2 + 2 + 1) << "the part's first step is an enter";
+    EXPECT_THAT(visitor->Take(), ElementsAre("enter Area"));
+}
+
 TEST_F(ContactsTest, OverlapIsDecidedByTheShapesAndNotTheirBounds) {
     struct Case {
         const char* collider;

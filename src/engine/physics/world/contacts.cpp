@@ -21,6 +21,23 @@ std::optional<SurfacePoint> Test(const Volume& a, const Volume& b) {
     return a.shape.Contact(b.shape, CollisionGap);
 }
 
+/// Whether a stay between the two reaches anyone: one that nobody listens for is not queued.
+bool IsHeard(Volume& a, Volume& b, Behaviour::Stay stay) {
+    const auto mayHear = [stay](Volume& side) {
+        const Body* body = side.actor ? &side.actor->body : nullptr;
+        if (side.hearingVersion != Behaviour::hearingVersion() || side.hearingBody != body) {
+            side.mayHearStays = 0;
+            for (const auto each : {Behaviour::Stay::Trigger, Behaviour::Stay::Collision}) {
+                if (MayHearStay(side.collider, body, each)) side.mayHearStays |= 1 << static_cast<int>(each);
+            }
+            side.hearingBody = body;
+            side.hearingVersion = Behaviour::hearingVersion();
+        }
+        return (side.mayHearStays & 1 << static_cast<int>(stay)) != 0;
+    };
+    return mayHear(a) || mayHear(b);
+}
+
 bool AreTouching(const Volume& a, const Volume& b) {
     if (a.touches.size() > b.touches.size()) return AreTouching(b, a);
     return std::ranges::find(a.touches, &b) != a.touches.end();
@@ -38,7 +55,16 @@ void Contacts::Forget(Volume& volume) {
     if (volume.touches.empty()) return;
     for (Volume* other : volume.touches) std::erase(other->touches, &volume);
     volume.touches.clear();
-    std::erase_if(_overlaps, [&](const Overlap& overlap) { return overlap.a == &volume || overlap.b == &volume; });
+    DropOverlaps(volume, nullptr);
+}
+
+void Contacts::DropOverlaps(const Volume& volume, const Volume* other) {
+    const auto isOf = [&](const Overlap& overlap) {
+        if (!other) return overlap.a == &volume || overlap.b == &volume;
+        return (overlap.a == &volume && overlap.b == other) || (overlap.a == other && overlap.b == &volume);
+    };
+    std::erase_if(_overlaps, isOf);
+    std::erase_if(_silentOverlaps, isOf);
 }
 
 void Contacts::Update(VolumeIndex& index, std::int64_t step) {
@@ -50,9 +76,20 @@ void Contacts::Update(VolumeIndex& index, std::int64_t step) {
         if (!volume->shape.isEmpty()) Discover(*volume, index, step);
     }
     _toReview.clear();
-    for (const Overlap& overlap : _overlaps) {
-        if (overlap.firstStep != step) _stays.push_back({Side(*overlap.a), Side(*overlap.b)});
+    if (_silentVersion != Behaviour::hearingVersion()) {
+        _silentVersion = Behaviour::hearingVersion();
+        _overlaps.insert(_overlaps.end(), _silentOverlaps.begin(), _silentOverlaps.end());
+        _silentOverlaps.clear();
     }
+    std::erase_if(_overlaps, [&](const Overlap& overlap) {
+        if (overlap.firstStep == step) return false;
+        if (!IsHeard(*overlap.a, *overlap.b, Behaviour::Stay::Trigger)) {
+            _silentOverlaps.push_back(overlap);
+            return true;
+        }
+        _stays.push_back({Side(*overlap.a), Side(*overlap.b)});
+        return false;
+    });
 }
 
 void Contacts::Retest(Volume& volume, std::int64_t step) {
@@ -60,7 +97,8 @@ void Contacts::Retest(Volume& volume, std::int64_t step) {
         if (other->checkedStep == step) return false;
         Disturb(volume, *other, step);
         if (const auto contact = Test(volume, *other)) {
-            if (!HasTrigger(volume, *other)) _stays.push_back({Side(volume), Side(*other), *contact});
+            if (!HasTrigger(volume, *other) && IsHeard(volume, *other, Behaviour::Stay::Collision))
+                _stays.push_back({Side(volume), Side(*other), *contact});
             return false;
         }
         _exits.push_back({Side(volume), Side(*other)});
@@ -69,11 +107,7 @@ void Contacts::Retest(Volume& volume, std::int64_t step) {
             !HasTrigger(volume, *other) && other->shape.bounds().center.y > volume.shape.bounds().center.y;
         if (wasCarried && other->isDynamic()) _disturbed.push_back(other->actor);
         std::erase(other->touches, &volume);
-        if (HasTrigger(volume, *other)) {
-            std::erase_if(_overlaps, [&](const Overlap& overlap) {
-                return (overlap.a == &volume && overlap.b == other) || (overlap.a == other && overlap.b == &volume);
-            });
-        }
+        if (HasTrigger(volume, *other)) DropOverlaps(volume, other);
         return true;
     });
 }

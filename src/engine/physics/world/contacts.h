@@ -48,13 +48,17 @@ private:
     };
 
     void Retest(Volume& volume, std::int64_t step);
+    void DropOverlaps(const Volume& volume, const Volume* other);
     void Discover(Volume& volume, VolumeIndex& index, std::int64_t step);
     void Disturb(const Volume& by, const Volume& other, std::int64_t step);
     static void Tell(Phase phase, const Side& side, const Side& other, const Vector3& point, const Vector3& normal);
 
     std::vector<Volume*> _toReview;
-    /// The pairs with a trigger in them, oldest first.
+    /// The pairs with a trigger in them, oldest first; those whose stays nobody hears wait apart, costing nothing,
+    /// until a class or a component changes what may be heard.
     std::vector<Overlap> _overlaps;
+    std::vector<Overlap> _silentOverlaps;
+    std::uint64_t _silentVersion = 0;
     std::vector<Actor*> _disturbed;
     std::vector<Call> _exits;
     std::vector<Call> _enters;

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics_settings.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -49,6 +50,8 @@ void PhysicsWorld::Refile(Volume& volume) {
 
 void PhysicsWorld::Bind(Volume& volume, Actor* actor) {
     if (volume.actor == actor) return;
+    // Its contacts now tell another body's behaviours, which may listen where the old ones did not.
+    if (!volume.touches.empty()) Behaviour::NoteNewComponent();
     if (volume.actor) std::erase(volume.actor->volumes, &volume);
     volume.actor = actor;
     if (actor) actor->volumes.push_back(&volume);

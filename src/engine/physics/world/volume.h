@@ -41,6 +41,11 @@ struct Volume {
     std::int64_t resizedStep = -1;
     /// Its place among the Simulation's stand-ins.
     int standIn = -1;
+    /// Whether anything on its side may listen for a trigger stay (bit 0) or a collision stay (bit 1), as worked out
+    /// for that body and that version of Behaviour::hearingVersion.
+    std::uint8_t mayHearStays = 0;
+    const Body* hearingBody = nullptr;
+    std::uint64_t hearingVersion = ~std::uint64_t{0};
 
     bool isSolid() const { return !isTrigger && !shape.isEmpty(); }
     bool isScenery() const { return isSolid() && !actor; }
