@@ -80,8 +80,15 @@ void Canvas::Raycast(const PointerEvent& pointer, std::vector<PointerHit>& hits)
 void Canvas::Fit() {
     if (mode == Mode::World && !_facesCamera) return;
     Transform& own = transform();
+    const Ref<Transform> parent = own.parent();
     const Ref<Camera> eye = eventCamera();
-    if (eye && own.rotation() != eye->transform().rotation()) own.SetRotation(eye->transform().rotation());
+    // Compared in local terms: the world value read back from a turned or scaled parent differs in its last bits from
+    // the one set, and setting it again every frame would mark all below as moved.
+    if (eye) {
+        const Quaternion& turn = eye->transform().rotation();
+        const Quaternion local = glm::normalize(parent ? Math::Inverse(parent->rotation()) * turn : turn);
+        if (own.localRotation() != local) own.SetLocalRotation(local);
+    }
     if (mode == Mode::World) return;
 
     const Vector2 screen = Screen::size();
@@ -91,8 +98,9 @@ void Canvas::Fit() {
     rect.SetSizeDelta(screen / scaleFactor());
 
     const Vector3 center = eye ? eye->ViewportToWorldPoint({0.5f, 0.5f, _distance}) : Vector3(screen * 0.5f, 0);
-    const Vector3 inherited = own.parent() ? own.parent()->lossyScale() : Vector3(1);
-    if (own.position() != center) own.SetPosition(center);
+    const Vector3 inherited = parent ? parent->lossyScale() : Vector3(1);
+    const Vector3 local = parent ? parent->InverseTransformPoint(center) : center;
+    if (own.localPosition() != local) own.SetLocalPosition(local);
     const Vector3 scale = Math::DivideOrZero(Vector3(scaleFactor() / PixelsPerWorldUnit()), inherited);
     if (own.localScale() != scale) own.SetLocalScale(scale);
 }

@@ -152,6 +152,40 @@ TEST_F(InterfaceDrawingTest, TheShowcaseIsWholeAtEveryShape) {
     }
 }
 
+/// Counts the times that its transform is marked as moved.
+class MoveCounter final : public Behaviour {
+public:
+    int moves = 0;
+
+private:
+    void OnCreate() override { WatchTransform(); }
+    void OnMoved() override { ++moves; }
+};
+
+TEST_F(InterfaceDrawingTest, ACanvasThatNeedNotMoveIsLeftAsItIs) {
+    const auto eye =
+        Spawn(R"({"name": "Eye", "position": [3, 4, 5], "rotation": [30, 60, 0], "components": {"Camera": {}},
+        "children": [{"name": "Screen", "components": {"Canvas": {"mode": "Camera", "camera": "Eye", "referenceSize": 100}},
+            "children": [{"name": "Corner", "components": {"RectTransform": {"anchor": "TopRight", "size": 25}}}]}]})");
+    const auto turned =
+        Spawn(R"({"name": "Turned", "position": [1, 2, 3], "rotation": [13, 27, 41], "scale": 0.37, "children": [
+        {"name": "Sign", "components": {"Canvas": {"mode": "World", "facesCamera": true}, "RectTransform": {"size": 2}},
+            "children": [{"name": "Mark", "components": {"RectTransform": {"size": 1}}}]}]})");
+    RunFrames(2);
+    std::vector<Ref<MoveCounter>> counters;
+    for (const auto& [root, path] : {std::pair(eye, "Screen"), std::pair(eye, "Screen/Corner"),
+                                     std::pair(turned, "Sign"), std::pair(turned, "Sign/Mark")}) {
+        counters.push_back(root->transform().FindChild(path)->gameObject().Add<MoveCounter>());
+    }
+    RunFrames(5);
+    for (const auto& counter : counters) EXPECT_EQ(counter->moves, 0) << counter->gameObject().name();
+
+    // Turning the camera still turns the sign.
+    eye->transform().SetEulerAngles({30, 90, 0});
+    RunFrames(1);
+    EXPECT_THAT(counters[2]->transform().forward(), Testing::Near(eye->transform().forward()));
+}
+
 TEST_F(InterfaceDrawingTest, WorldCanvasesShareADrawCall) {
     SetScreenSize({540, 960});
     Launch("Showcase");
