@@ -298,5 +298,62 @@ TEST(FloorTest, MoneyThatPilesUpForHalfAnHourKeepsTheGameSmoothAndCanAllBeCollec
     EXPECT_EQ(game.errors(), 0) << game.firstError();
 }
 
+/// Processor time of this thread, in microseconds: a frame's own cost, whatever else the machine runs.
+double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+TEST(FloorTest, TheFinishedShopLeftAloneAllNightStaysLevelAndKeepsItsSave) {
+    const double seconds = ShortOrLong(20.0, 8 * 60.0) * 60;
+    // Whatever a shop left alone needs is there after its first hour, or its first five minutes in the short form.
+    const double settled = ShortOrLong(5.0, 60.0) * 60;
+    const double window = ShortOrLong(60.0, 600.0);
+    struct Reading {
+        double at;
+        long memory;
+        double medianFrame;
+        long lying;
+    };
+    std::vector<Reading> readings;
+    std::string saved;
+    {
+        Game game(TheJourney().finished().record, 3);
+        const double start = Time::time();
+        while (Time::time() < start + seconds) {
+            std::vector<double> costs;
+            for (const double end = Time::time() + window; Time::time() < end;) {
+                const bool isSaving = (Time::frameCount() + 1) % 60 == 0;
+                const double before = ThreadMicroseconds();
+                game.Step();
+                if (!isSaving) costs.push_back(ThreadMicroseconds() - before);
+            }
+            std::ranges::sort(costs);
+            long lying = 0;
+            for (const auto& cash : game.shop().LyingCash()) lying += cash.amount;
+            const Reading& each =
+                readings.emplace_back(Time::time() - start, ResidentBytes(), costs[costs.size() / 2], lying);
+            std::printf("%6.0f s: %ld MiB, median frame %.0f us, %ld money lying\n", each.at, each.memory >> 20,
+                        each.medianFrame, each.lying);
+            std::fflush(stdout);
+        }
+        EXPECT_EQ(game.errors(), 0) << game.firstError();
+        saved = game.SaveNow();
+    }
+    const auto first = std::ranges::find_if(readings, [&](const Reading& each) { return each.at > settled; });
+    ASSERT_NE(first, readings.end());
+    for (auto each = first; each != readings.end(); ++each) {
+        EXPECT_LE(each->memory, first->memory + (16 << 20)) << "at " << each->at << " s";
+        // Frames of a few tens of microseconds spread by more than half between windows of a busy machine.
+        EXPECT_LE(each->medianFrame, first->medianFrame * 1.5 + 20) << "at " << each->at << " s";
+    }
+
+    // The save opens with every bill that it holds.
+    Game reopened(saved, 3);
+    EXPECT_EQ(Ledger::Of(reopened.SaveNow()).money, Ledger::Of(saved).money);
+    EXPECT_EQ(reopened.errors(), 0) << reopened.firstError();
+}
+
 } // namespace
 } // namespace Soak

@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include "app/application.h"
+#include "engine/graphics/graphics.h"
+#include "engine/physics/body.h"
+#include "engine/scene/lookup.h"
+#include "game/buildings/stack_cash_register_building.h"
+#include "game/resources/resource_object.h"
+#include "game/stage/stage.h"
+#include "harness.h"
+#include "playthrough/hand.h"
+#include "playthrough/play.h"
+#include "playthrough/shop_view.h"
+#include "utils/random.h"
+
+namespace Bench {
+namespace {
+
+using namespace Engine;
+
+const Testing::TemporaryFolder& PlayedShop() {
+    static const Testing::TemporaryFolder folder;
+    static const bool isPlayed = [] {
+        const Playthrough::Outcome outcome = Playthrough::Play({.game = {.dataFolder = folder.path(), .seed = 1}});
+        if (!outcome.isComplete) throw std::runtime_error("The automatic player did not finish the shop.");
+        return true;
+    }();
+    (void)isPlayed;
+    return folder;
+}
+
+long ResidentMiB() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+long MoneyLying() {
+    long lying = 0;
+    for (const auto& cash : Playthrough::ShopView().LyingCash()) lying += cash.amount;
+    return lying;
+}
+
+/// The finished, fully staffed shop with its money collected, then left alone while the money piles up: the frame's
+/// processor time and the process's memory as 0, 5,000, 10,000, 20,000 and 40,000 money lie uncollected. One run
+/// takes the shop through about two game hours, so each level is measured once, over a minute of frames.
+void MoneyPilingUp(benchmark::State& state) {
+    const Testing::TemporaryFolder data;
+    for (const char* file : {"Stage_IvoryShop", "preferences.json"}) {
+        std::filesystem::copy_file(PlayedShop() / file, data / file);
+    }
+    auto game =
+        std::make_unique<App::Application>(App::Options{.dataFolder = data.path(), .seed = 1, .isHeadless = true});
+    game->Start();
+    Runtime& runtime = game->runtime();
+    for (int frame = 0; frame < 60 * 60; ++frame) runtime.Step(FrameSeconds);
+    {
+        const Playthrough::ShopView shop;
+        Playthrough::Hand hand(shop, [] { return false; });
+        const double end = Time::time() + 120;
+        for (auto cash = shop.LyingCash(); !cash.empty() && Time::time() < end; cash = shop.LyingCash()) {
+            std::ranges::sort(cash, {}, [&](const auto& each) { return shop.DistanceTo(each.position); });
+            hand.WalkTo(cash.front().position);
+            hand.Pause(0.3f);
+        }
+    }
+
+    const auto measure = [&](const std::string& level) {
+        std::vector<double> costs;
+        std::vector<std::size_t> made;
+        for (int frame = 0; frame < 3600; ++frame) {
+            const bool isSaving = (Time::frameCount() + 1) % 60 == 0;
+            const std::size_t before = AllocationCount();
+            const double start = ThreadMicroseconds();
+            runtime.Step(FrameSeconds);
+            if (isSaving) continue;
+            costs.push_back(ThreadMicroseconds() - start);
+            made.push_back(AllocationCount() - before);
+        }
+        std::ranges::sort(costs);
+        std::ranges::sort(made);
+        Shared<Graphics>().Capture();
+        state.counters["median_us_" + level] = costs[costs.size() / 2];
+        state.counters["p99_us_" + level] = costs[costs.size() * 99 / 100];
+        state.counters["allocations_" + level] = static_cast<double>(made[made.size() / 2]);
+        state.counters["resident_MiB_" + level] = static_cast<double>(ResidentMiB());
+        state.counters["draw_calls_" + level] = Shared<Graphics>().stats().drawCalls;
+        state.counters["lying_" + level] = static_cast<double>(MoneyLying());
+    };
+    for (auto _ : state) {
+        measure("0");
+        for (const long lying : {5'000L, 10'000L, 20'000L, 40'000L}) {
+            while (MoneyLying() < lying) {
+                for (int frame = 0; frame < 600; ++frame) runtime.Step(FrameSeconds);
+            }
+            measure(fmt::format("{}", lying));
+        }
+    }
+    state.counters["game_minutes"] = Time::time() / 60;
+}
+BENCHMARK(MoneyPilingUp)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// The finished shop with its money collected, and then `range` bills dropped by hand in front of the counters, as a
+/// payment that does not fit on the pile scatters them, left until they rest: what a bill at rest costs a frame, and
+/// how much memory it holds. Quicker to reach than the shop's own piling up.
+void BillsAtRest(benchmark::State& state) {
+    const Testing::TemporaryFolder data;
+    for (const char* file : {"Stage_IvoryShop", "preferences.json"}) {
+        std::filesystem::copy_file(PlayedShop() / file, data / file);
+    }
+    auto game =
+        std::make_unique<App::Application>(App::Options{.dataFolder = data.path(), .seed = 1, .isHeadless = true});
+    game->Start();
+    Runtime& runtime = game->runtime();
+    for (int frame = 0; frame < 600; ++frame) runtime.Step(FrameSeconds);
+    auto& stage = *FindInScenes<VavuroVero::Stage>();
+    std::vector<Vector3> counters;
+    for (const auto& counter : stage.FindAllInChildren<VavuroVero::StackCashRegisterBuilding>())
+        counters.push_back(Math::Flattened(counter->GetQueuePosition(0)) + Vector3(0, 0, -2.5f));
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks); };
+    const auto measure = [&] {
+        std::vector<double> costs;
+        for (int frame = 0; frame < 600; ++frame) {
+            const bool isSaving = (Time::frameCount() + 1) % 60 == 0;
+            const double start = ThreadMicroseconds();
+            runtime.Step(FrameSeconds);
+            if (!isSaving) costs.push_back(ThreadMicroseconds() - start);
+        }
+        std::ranges::sort(costs);
+        return costs[costs.size() / 2];
+    };
+    const double before = measure();
+    const double heapBefore = heap();
+    const long residentBefore = ResidentMiB();
+    for (long dropped = 0; dropped < state.range(0);) {
+        for (int i = 0; i < 200 && dropped < state.range(0); ++i, ++dropped) {
+            const auto bill = stage.GetResourceObject(0);
+            const Vector3 offset = Utils::RandomVector3WithMinus({1, 1, 1});
+            bill->transform().SetPosition(counters[dropped % counters.size()] + Vector3(0, 2, 0) + offset);
+            if (const auto body = bill->Find<Body>())
+                body->AddForce(Math::Normalized(offset) * Random::Range(100.0f, 200.0f));
+        }
+        runtime.Step(FrameSeconds);
+    }
+    for (int frame = 0; frame < 600; ++frame) runtime.Step(FrameSeconds);
+    for (auto _ : state) state.counters["median_us"] = measure();
+    state.counters["median_us_before"] = before;
+    state.counters["heap_bytes_a_bill"] = (heap() - heapBefore) / static_cast<double>(std::max(1L, state.range(0)));
+    state.counters["resident_MiB_before"] = static_cast<double>(residentBefore);
+    state.counters["resident_MiB"] = static_cast<double>(ResidentMiB());
+    state.counters["lying"] = static_cast<double>(MoneyLying());
+}
+BENCHMARK(BillsAtRest)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+} // namespace Bench
