@@ -57,8 +57,9 @@ long MoneyLying() {
 }
 
 /// The finished, fully staffed shop with its money collected, then left alone while the money piles up: the frame's
-/// processor time and the process's memory as 0, 5,000, 10,000, 20,000 and 40,000 money lie uncollected. One run
-/// takes the shop through about two game hours, so each level is measured once, over a minute of frames.
+/// processor time and the process's memory as 0, 5,000, 10,000, 20,000 and 40,000 money lie uncollected, then what
+/// drawing a frame with them all costs. One run takes the shop through about two game hours, so each level is measured
+/// once, over a minute of frames; the medians of a busy minute and a quiet one differ by up to twice.
 void MoneyPilingUp(benchmark::State& state) {
     const Testing::TemporaryFolder data;
     for (const char* file : {"Stage_IvoryShop", "preferences.json"}) {
@@ -94,12 +95,10 @@ void MoneyPilingUp(benchmark::State& state) {
         }
         std::ranges::sort(costs);
         std::ranges::sort(made);
-        Shared<Graphics>().Capture();
         state.counters["median_us_" + level] = costs[costs.size() / 2];
         state.counters["p99_us_" + level] = costs[costs.size() * 99 / 100];
         state.counters["allocations_" + level] = static_cast<double>(made[made.size() / 2]);
         state.counters["resident_MiB_" + level] = static_cast<double>(ResidentMiB());
-        state.counters["draw_calls_" + level] = Shared<Graphics>().stats().drawCalls;
         state.counters["lying_" + level] = static_cast<double>(MoneyLying());
     };
     for (auto _ : state) {
@@ -111,6 +110,10 @@ void MoneyPilingUp(benchmark::State& state) {
             measure(fmt::format("{}", lying));
         }
     }
+    // Drawing a frame brings in the software renderer's own buffers, so it comes after the memory has been read.
+    Shared<Graphics>().Capture();
+    state.counters["draw_calls"] = Shared<Graphics>().stats().drawCalls;
+    state.counters["triangles"] = Shared<Graphics>().stats().triangles;
     state.counters["game_minutes"] = Time::time() / 60;
 }
 BENCHMARK(MoneyPilingUp)->Unit(benchmark::kSecond)->Iterations(1);
