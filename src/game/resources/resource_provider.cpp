@@ -30,6 +30,7 @@ void ResourceProvider::OnTriggerEnter(Collider& other) {
     if (!receiver || IsKeptFrom(*receiver)) return;
     if (_resourceReceiver) _resourceReceiver->Close(*this);
     _resourceReceiver = receiver;
+    _receiverArea = other;
     _remainNextProvideTime = receiver->Open(*this) + _provideDelay;
     const auto amount = receiver.As<IReceivableResourceAmount>();
     _receivableAmount = amount ? amount->GetReceivableAmount() : -1;
@@ -38,29 +39,35 @@ void ResourceProvider::OnTriggerEnter(Collider& other) {
 }
 
 void ResourceProvider::OnTriggerStay(Collider& other) {
-    // Kept to a receiver whose area it was in already.
-    if (_isKept && !_resourceReceiver && _keptTo && &other.transform() == &*_keptTo) OnTriggerEnter(other);
+    // No exit comes from an area switched off, nor any enter from one that it stood in already when it left another
+    // or when it was kept to this one: whatever area it stands in is taken while it has no receiver that is on.
+    if (!IsCurrentReceiver(other) && !HasReceiverOn()) OnTriggerEnter(other);
     if (IsCurrentReceiver(other)) TrySend();
 }
 
 void ResourceProvider::OnTriggerExit(Collider& other) {
-    if (!IsCurrentReceiver(other)) return;
-    std::exchange(_resourceReceiver, nullptr)->Close(*this);
-    _provideCount = 0;
+    if (IsCurrentReceiver(other)) CloseReceiver();
 }
 
 bool ResourceProvider::IsCurrentReceiver(const Collider& other) const {
     return _resourceReceiver && &_resourceReceiver->transform() == &other.transform();
 }
 
+bool ResourceProvider::HasReceiverOn() const {
+    return _resourceReceiver && _receiverArea && _receiverArea->isRunning();
+}
+
+void ResourceProvider::CloseReceiver() {
+    _receiverArea = nullptr;
+    std::exchange(_resourceReceiver, nullptr)->Close(*this);
+    _provideCount = 0;
+}
+
 void ResourceProvider::KeepTo(Ref<Transform> receiver, int resourceId) {
     _isKept = true;
     _keptTo = receiver;
     _keptId = resourceId;
-    if (_resourceReceiver && IsKeptFrom(*_resourceReceiver)) {
-        std::exchange(_resourceReceiver, nullptr)->Close(*this);
-        _provideCount = 0;
-    }
+    if (_resourceReceiver && IsKeptFrom(*_resourceReceiver)) CloseReceiver();
 }
 
 bool ResourceProvider::IsKeptFrom(const IResourceReceiver& receiver) const {

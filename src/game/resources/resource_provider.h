@@ -6,7 +6,8 @@
 namespace VavuroVero {
 
 /// A character's giving side. While its trigger is inside a receiver's, it sends on a countdown: carried items one at a
-/// time, then counted resources in growing batches.
+/// time, then counted resources in growing batches. It hands to one receiver at a time, the one it entered last; once
+/// that one is left or switched off, it takes whichever receiver's area it still stands in.
 class ResourceProvider final : public Controller {
 public:
     static void Describe(Engine::Fields<ResourceProvider>& fields);
@@ -25,6 +26,9 @@ private:
     void OnTriggerExit(Engine::Collider& other) override;
 
     bool IsCurrentReceiver(const Engine::Collider& other) const;
+    /// Whether the current receiver's area is on. The engine tells no exit when it is switched off.
+    bool HasReceiverOn() const;
+    void CloseReceiver();
     bool IsKeptFrom(const IResourceReceiver& receiver) const;
     bool TrySendItem(IResourceReceiver& receiver);
     bool TrySendBatch(IResourceReceiver& receiver, IResourceWithAmountKeeper& keeper, int id, int held);
@@ -36,6 +40,8 @@ private:
     std::vector<Engine::Ref<IResourceWithAmountKeeper>> _resourceWithAmountKeepers;
 
     Engine::Ref<IResourceReceiver> _resourceReceiver;
+    /// The collider through which the current receiver was entered.
+    Engine::Ref<Engine::Collider> _receiverArea;
     /// What the receiver still took when the character came in; -1 when it does not say.
     int _receivableAmount = -1;
     double _startTime = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/screen.h"
 #include "game/buildings/conveyor.h"
+#include "game/buildings/resource_converter_building.h"
 #include "game/buildings/resource_trash.h"
 #include "game/shop_test.h"
 #include "game/spots/build_site.h"
@@ -244,6 +245,39 @@ TEST_F(ResourcesTest, AConveyorCarriesItemsIntoACollectorThatTakesWhatItsReceive
     EXPECT_EQ(received, 1);
     EXPECT_EQ(CountItems(Garbage), 0);
     EXPECT_EQ(CountItems(Cake), 1);
+}
+
+TEST_F(ResourcesTest, AnAreaLeftOrSwitchedOffGivesWayToTheAreaThePlayerStillStandsIn) {
+    const struct {
+        const char* what;
+        int money;
+        /// Where the player goes from where both areas meet; nowhere when it stays.
+        std::optional<Vector3> then;
+    } cases[] = {{"the site is paid and switched off", 20, {}},
+                 {"the player walks out of the site", 0, Vector3(-1, 0, 5)}};
+    for (const auto& [what, money, then] : cases) {
+        SCOPED_TRACE(what);
+        // A site whose area reaches into the packaging table's.
+        OpenFloor(R"({"name": "Packaging", "template": "Prefabs/Buildings/Packaging", "position": [0, 0, 6]},
+            {"name": "Site", "template": "Prefabs/Spots/BuildSite", "position": [-2.6, 0, 4.6],
+             "components": {"BuildSite": {"_id": 1, "_required": {"0": 20}, "_build": "Shed"}}},
+            {"name": "Shed", "position": [8, 0, 8], "components": {"Building": {}}})");
+        stage().AddMoney(money);
+        WalkTo({-1, 0, 5});
+        WalkTo({-2, 0, 5});
+        // The site, entered last, is the one handed to.
+        Fill(carried(), Cake, 3);
+        RunFor(0.5f);
+        ASSERT_EQ(carried().Count(), 3);
+
+        if (then) WalkTo(*then);
+        if (money > 0) {
+            ASSERT_TRUE(RunUntil([] { return !IsShown(Named<BuildSite>("Site")); }));
+            EXPECT_TRUE(IsShown(Named<Building>("Shed")));
+        }
+        EXPECT_TRUE(RunUntil([] { return Named<ResourceConverterBuilding>("Packaging").CountResource(Cake) == 3; }, 3));
+        EXPECT_TRUE(carried().IsEmpty());
+    }
 }
 
 } // namespace
