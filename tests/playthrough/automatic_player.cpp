@@ -180,18 +180,7 @@ void AutomaticPlayer::Fetch(const IStaffTakeResource& source, int count) {
 
 void AutomaticPlayer::Deliver(const Vector3& position, const IResourceReceiver& receiver) {
     const auto isDone = [&] { return !_shop.load() || !receiver.CanReceive(*_shop.load()); };
-    if (!_hand.WalkTo(position, isDone)) return;
-    const auto isTaking = [&, carried = _shop.carried().Count()] {
-        return isDone() || _shop.carried().Count() < carried;
-    };
-    if (_hand.WaitUntil(isTaking, 2)) {
-        _hand.WaitUntil(isDone, 4);
-        return;
-    }
-    // An area switched off around the player hears no exit, and the player hands nothing on until it walks out of
-    // this one and in again, as a person would.
-    const Vector3 away = Math::Flattened(_shop.playerPosition() - position);
-    _hand.WalkTo(position + Math::Normalized(away) * (glm::length(away) + 3));
+    if (_hand.WalkTo(position, isDone)) _hand.WaitUntil(isDone, 4);
 }
 
 void AutomaticPlayer::Operate(const IStaffOperate& job, const Hand::Condition& isOver, float seconds) {
