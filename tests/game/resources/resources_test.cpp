@@ -280,5 +280,16 @@ TEST_F(ResourcesTest, AnAreaLeftOrSwitchedOffGivesWayToTheAreaThePlayerStillStan
     }
 }
 
+TEST_F(ResourcesTest, TheTrashCanTakesGarbageAndLeavesGoodsWithThePlayer) {
+    for (const auto& [id, kept] : {std::pair(Garbage, 0), std::pair(Cake, 2), std::pair(Box, 2)}) {
+        SCOPED_TRACE(id);
+        OpenFloor(R"({"name": "Trash", "template": "Prefabs/Buildings/Trash", "position": [3, 0, 0]})");
+        Fill(carried(), id, 2);
+        WalkTo({3, 0, -0.8f});
+        RunFor(2);
+        EXPECT_EQ(carried().Count(), kept);
+    }
+}
+
 } // namespace
 } // namespace VavuroVero

@@ -104,8 +104,9 @@ TEST_F(StaffTest, ALoadLeftFromAnEarlierJobGoesWhereThereIsRoomForIt) {
 }
 
 TEST_F(StaffTest, HandsOnlyItsJobsItemsAndOnlyAtItsJobsBuilding) {
-    // The trash can, which takes cakes too, stands between the machine and the counter.
-    const std::string trash = R"({"name": "Trash", "template": "Prefabs/Buildings/Trash", "position": [-2, 0, 8]})";
+    // A trash can that takes cakes too stands between the machine and the counter.
+    const std::string trash = R"({"name": "Trash", "template": "Prefabs/Buildings/Trash", "position": [-2, 0, 8],
+        "components": {"ResourceTrash": {"_trashResourceIds": [301, 201]}}})";
     const StaffController& staff = Hire(fmt::format("{},{},{}", Machine, Counter(6), trash), R"(["CarryProduct"])");
     int binned = 0;
     Named<ResourceTrash>("Trash").onReceiveResourceEvent.Add([&](IResource&) { ++binned; });
