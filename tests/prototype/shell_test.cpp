@@ -6,6 +6,7 @@
 #include "engine/content/registry.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/storage/background_writes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
@@ -274,6 +275,7 @@ TEST_F(ShellTest, TheCountIsStoredAtOnceAndTheNextLevelFollowsAWin) {
     RunFor(0.2f);
     EXPECT_EQ(level().name(), "B");
     EXPECT_EQ(manager.levelCompleteCount(), 1);
+    Files::WaitForAll();
     EXPECT_THAT(Files::Read(dataFolder / "preferences.json").value_or(""),
                 testing::HasSubstr(R"("PrototypeLevelCompleteCount":1)"));
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/math/random.h"
+#include "engine/storage/background_writes.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 #include "toolkit/collections/serializable_dictionary.h"
@@ -45,7 +46,11 @@ std::string Hex(std::string_view bytes) {
 class SaveTest : public EngineTest {
 protected:
     std::string path() const { return dataFolder / "Stage"; }
-    std::string bytes() const { return Files::Read(path()).value(); }
+    /// Once the writer's thread has written what is queued.
+    std::string bytes() const {
+        Files::WaitForAll();
+        return Files::Read(path()).value();
+    }
 
     /// Whether the bytes gave a record; if not, they must have cost one error line and been kept.
     bool Loads(const std::string& damaged) {
@@ -80,7 +85,8 @@ TEST_F(SaveTest, EveryEnvelopeHasItsOwnKeyAndWholeBlocks) {
     for (const auto& [textSize, fileSize] : {std::pair{31u, 83u}, {32u, 99u}}) {
         SaveFile::Save(std::string(textSize, 'x'), path(), true);
         const std::string first = bytes();
-        SaveFile::Save(std::string(textSize, 'x'), path(), true);
+        // The same text again would not be written again.
+        SaveFile::Save(std::string(textSize, 'y'), path(), true);
         EXPECT_THAT(first, SizeIs(fileSize));
         EXPECT_NE(bytes().substr(fileSize - 48, 32), first.substr(fileSize - 48, 32));
         EXPECT_NE(bytes().substr(fileSize - 16), first.substr(fileSize - 16));
@@ -155,6 +161,7 @@ TEST_F(SaveTest, DamageGivesARecordOrOneErrorAndKeepsTheFile) {
 
 TEST_F(SaveTest, AFailedSaveLeavesTheLastGoodOne) {
     SaveFile::Save(LedgerJson, path());
+    Files::WaitForAll();
     EXPECT_FALSE(SaveFile::Save("{}", path(), true, std::string(16, 'k')));
     EXPECT_FALSE(SaveFile::Save("{}", path(), true, {}, std::string(17, 'v')));
     EXPECT_FALSE(SaveFile::Save("", path(), true));
@@ -165,7 +172,11 @@ TEST_F(SaveTest, AFailedSaveLeavesTheLastGoodOne) {
     const rlimit full{10, normal.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
+    SaveFile::Save(LedgerJson, path(), true);
+    Files::WaitForAll();
+    // The failure is known once the writer's thread has met it, and the next save of the file answers for it.
     const bool isSaved = SaveFile::Save(LedgerJson, path(), true);
+    Files::WaitForAll();
     setrlimit(RLIMIT_FSIZE, &normal);
     std::signal(SIGXFSZ, handler);
 
@@ -184,20 +195,30 @@ TEST_F(SaveTest, AWriteThatKeepsFailingIsLoggedOnceUntilASaveSucceeds) {
             std::filesystem::remove(file + ".tmp");
         }
     };
+    // Each save answers for the writes of that file that have finished.
+    const auto save = [&](std::string_view text, const std::string& file, bool encrypt = false) {
+        const bool isSaved = SaveFile::Save(text, file, encrypt);
+        Files::WaitForAll();
+        return isSaved;
+    };
     refuse(path(), true);
-    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_FALSE(SaveFile::Save(LedgerJson, path()));
+    EXPECT_TRUE(save(LedgerJson, path())) << "no write of the file has failed yet";
+    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_FALSE(save(LedgerJson, path()));
     EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::StartsWith("Cannot write " + path())));
     // Another file's failure is its own, and a failure of another kind is always told.
     refuse(other, true);
-    EXPECT_FALSE(SaveFile::Save(LedgerJson, other));
-    EXPECT_FALSE(SaveFile::Save("", path(), true));
+    save(LedgerJson, other);
+    EXPECT_FALSE(save(LedgerJson, other));
+    EXPECT_FALSE(save("", path(), true));
     EXPECT_THAT(TakeLog(Log::Level::Error), SizeIs(2));
 
     refuse(path(), false);
-    EXPECT_TRUE(SaveFile::Save(LedgerJson, path()));
+    EXPECT_FALSE(save(LedgerJson, path())) << "until a write succeeds";
+    EXPECT_TRUE(save(LedgerJson, path()));
     refuse(path(), true);
-    EXPECT_FALSE(SaveFile::Save(LedgerJson, path()));
-    EXPECT_FALSE(SaveFile::Save(LedgerJson, other));
+    save(std::string(LedgerJson) + " ", path());
+    EXPECT_FALSE(save(LedgerJson, path()));
+    EXPECT_FALSE(save(LedgerJson, other));
     EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(testing::StartsWith("Cannot write " + path())));
 }
 

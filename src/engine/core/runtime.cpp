@@ -11,6 +11,7 @@
 #include "engine/register.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/world.h"
+#include "engine/storage/background_writes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/player.h"
@@ -46,6 +47,7 @@ Runtime::~Runtime() {
     world.FreeDestroyed();
     Shared<Library>().Clear();
     Preferences::Save();
+    Files::WaitForAll();
     Release(_shared);
     Release(_devices);
     current = nullptr;
@@ -130,11 +132,15 @@ void Runtime::Fail(std::string_view reason) {
 void Runtime::NotifyPause(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) == isPaused) return;
     Guard([&] { onPause(isPaused); });
-    if (isPaused) Preferences::Save();
+    if (!isPaused) return;
+    // The system may end a paused application without a word.
+    Preferences::Save();
+    Files::WaitForAll();
 }
 
 void Runtime::NotifyLowMemory() {
     Guard([&] { onLowMemory(); });
+    Files::WaitForAll();
 }
 
 void Runtime::Release(std::vector<Kept>& kept) {

@@ -79,7 +79,7 @@ public:
     /// Set once the run should end.
     std::optional<int> exitCode() const { return _exitCode; }
 
-    /// For the platform to call.
+    /// For the platform to call. A pause, like a low-memory notice, returns once the queued files are written.
     void NotifyPause(bool isPaused);
     void NotifyLowMemory();
 

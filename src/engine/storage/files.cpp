@@ -51,6 +51,20 @@ int WriteAndSync(const std::string& path, std::string_view bytes) {
     return ::fsync(file.number()) == 0 ? 0 : errno;
 }
 
+/// Makes a rename in the folder last, whatever befalls the machine.
+int SyncFolderOf(const std::string& path) {
+    const Descriptor folder(fs::path(path).parent_path().string(), O_RDONLY | O_DIRECTORY);
+    if (!folder.isOpen()) return errno;
+    return ::fsync(folder.number()) == 0 || errno == EINVAL ? 0 : errno;
+}
+
+std::string FreeAsideName(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; ::access(aside.c_str(), F_OK) == 0; ++number)
+        aside = fmt::format("{}.damaged{}", path, number);
+    return aside;
+}
+
 /// The files whose last write failed.
 struct FailedWrites {
     std::set<std::string, std::less<>> paths;
@@ -85,6 +99,7 @@ void Replace(const std::string& path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         Fail("write", path, error);
     }
+    if (const int folderError = SyncFolderOf(path)) Fail("write", path, folderError);
 }
 
 void LogFailedWrite(const std::string& path, const std::exception& failure) {
@@ -97,9 +112,14 @@ void NoteWritten(const std::string& path) {
 }
 
 std::string SetAside(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+    const std::string aside = FreeAsideName(path);
     if (::rename(path.c_str(), aside.c_str()) != 0) Fail("set aside", path);
+    return aside;
+}
+
+std::string KeepAside(const std::string& path, std::string_view bytes) {
+    const std::string aside = FreeAsideName(path);
+    Replace(aside, bytes);
     return aside;
 }
 

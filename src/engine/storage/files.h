@@ -15,7 +15,8 @@ std::string InDataFolder(std::string_view name);
 bool Exists(const std::string& path);
 /// Nothing when the file does not exist.
 std::optional<std::string> Read(const std::string& path);
-/// Writes beside the file, syncs and renames: a kill or a full disk leaves the old bytes or the new, never a mix.
+/// Writes beside the file, syncs, renames and syncs the folder: a kill or a full disk leaves the old bytes or the new,
+/// never a mix. Any thread may call it; `ReplaceInBackground` keeps the frames from waiting for it.
 void Replace(const std::string& path, std::string_view bytes);
 /// A disk that stays full or read-only fails every save: each file's failed write is logged at error level once, and
 /// again only after that file has been written.
@@ -24,6 +25,8 @@ void LogFailedWrite(const std::string& path, const std::exception& failure);
 void NoteWritten(const std::string& path);
 /// Renames a file that could not be read to a free name beside it, "<path>.damaged" at first, and returns that name.
 std::string SetAside(const std::string& path);
+/// Keeps bytes that could not be read, in the file that `SetAside` would have named, and returns that name.
+std::string KeepAside(const std::string& path, std::string_view bytes);
 /// A missing file is no error.
 void Delete(const std::string& path);
 /// Creates the folder if need be, and checks that it can be read.

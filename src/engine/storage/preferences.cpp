@@ -8,6 +8,7 @@
 #include "engine/content/writer.h"
 #include "engine/core/log.h"
 #include "engine/core/shared.h"
+#include "engine/storage/background_writes.h"
 #include "engine/storage/files.h"
 
 namespace Engine::Preferences {
@@ -22,8 +23,10 @@ struct Changes {
     bool isNew = false;
 };
 
+constexpr std::string_view FileName = "preferences.json";
+
 struct Store {
-    std::string path = Files::InDataFolder("preferences.json");
+    std::string path = Files::InDataFolder(FileName);
     Entries entries;
     /// The file could not be read, and nothing may replace it before it has been set aside.
     bool holdsDamagedFile = false;
@@ -46,15 +49,20 @@ struct Store {
         return parsed;
     }
 
-    void Write() {
+    static std::string Print(const Entries& entries) {
+        return Writer::Print([&](Writer writer) {
+            writer.MakeObject();
+            for (const auto& [key, value] : entries) {
+                std::visit([&, &name = key](const auto& held) { writer.Member(name).Set(held); }, value);
+            }
+        });
+    }
+
+    /// Queues the entries as they are now. False while the file's last write has failed.
+    bool Write() {
         if (holdsDamagedFile && Files::Exists(path)) Files::SetAside(path);
         holdsDamagedFile = false;
-        Files::Replace(path, Writer::Print([&](Writer writer) {
-                           writer.MakeObject();
-                           for (const auto& [key, value] : entries) {
-                               std::visit([&, &name = key](const auto& held) { writer.Member(name).Set(held); }, value);
-                           }
-                       }));
+        return Files::ReplaceInBackground(path, [copy = entries] { return Print(copy); });
     }
 };
 
@@ -92,19 +100,31 @@ void Delete(std::string_view key) { Change().erase(std::string(key)); }
 
 void DeleteAll() { Change().clear(); }
 
+std::string KeepDamaged(std::string_view key, std::string_view problem) {
+    const Store& store = Shared<Store>();
+    std::string kept;
+    try {
+        kept = "It is kept as " + Files::KeepAside(fmt::format("{}.{}", store.path, key), GetString(key)) + ".";
+    } catch (const std::exception& error) {
+        kept = fmt::format("It cannot be kept: {}.", error.what());
+    }
+    return fmt::format("{} holds a damaged \"{}\" ({}). {}", store.path, key, problem, kept);
+}
+
 bool Save() {
     Changes& changes = Shared<Changes>();
     changes.isNew = false;
-    if (!changes.isUnsaved) return true;
+    // A write that failed on the writer's thread is tried again.
+    if (!changes.isUnsaved && !Files::HasFailed(Files::InDataFolder(FileName))) return true;
     Store& store = Shared<Store>();
     try {
-        store.Write();
         changes.isUnsaved = false;
-        Files::NoteWritten(store.path);
+        return store.Write();
     } catch (const std::exception& error) {
+        changes.isUnsaved = true;
         Files::LogFailedWrite(store.path, error);
+        return false;
     }
-    return !changes.isUnsaved;
 }
 
 void SaveNewChanges() {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// A small key-value store in the data folder. Changes are written at the end of their frame. An entry that holds
-/// another type reads as missing.
+/// A small key-value store in the data folder. Changes are queued for writing at the end of their frame. An entry that
+/// holds another type reads as missing.
 namespace Engine::Preferences {
 
 bool Has(std::string_view key);

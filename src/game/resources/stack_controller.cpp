@@ -33,6 +33,8 @@ bool StackController::TryWillStack(StackableObject& stacked, Capacity capacity) 
     if (capacity == Capacity::Respect && IsMaxStack()) return false;
     if (_customStackCheck && !_customStackCheck(*this, stacked)) return false;
     if (!_reservedList.TryAdd(stacked)) return false;
+    const auto item = stacked.TryGetResourceObject();
+    _reservedIds.push_back(item ? std::optional(item->id()) : std::nullopt);
 
     stacked.WillStack(*this);
     AlignNewest(true);
@@ -110,7 +112,10 @@ bool StackController::RestoreAndOffer(std::span<const int> ids, Capacity capacit
 
 void StackController::Remove(StackableObject& carriableObject, bool withoutAlign) {
     if (!_stackedList.Remove(carriableObject)) return;
-    _reservedList.Remove(carriableObject);
+    if (const int reserved = _reservedList.IndexOf(carriableObject); reserved >= 0) {
+        _reservedList.RemoveAt(reserved);
+        _reservedIds.erase(_reservedIds.begin() + reserved);
+    }
     std::erase(_resources, Ref<IResource>(carriableObject.TryGetResourceObject()));
     carriableObject.Remove();
     carriableObject.transform().SetParent(_stage ? &_stage->transform() : nullptr);
@@ -145,8 +150,9 @@ std::optional<StackController::Found> StackController::TryGetResourceFromTop(int
 
 std::vector<int> StackController::GetReservedResourceIds() const {
     std::vector<int> ids;
-    for (const auto& reserved : GetReservedStacks()) {
-        if (const auto item = reserved->TryGetResourceObject()) ids.push_back(item->id());
+    ids.reserve(_reservedIds.size());
+    for (const std::optional<int> id : _reservedIds) {
+        if (id) ids.push_back(*id);
     }
     return ids;
 }

@@ -84,7 +84,7 @@ public:
     const std::vector<Engine::Ref<StackableObject>>& GetStacks() const { return _stackedList.list(); }
     const std::vector<Engine::Ref<StackableObject>>& GetReservedStacks() const { return _reservedList.list(); }
     std::span<const Engine::Ref<IResource>> GetResources() const override { return _resources; }
-    /// The ids of the landed items and of those in flight.
+    /// The ids of the landed items and of those in flight. Kept beside the items, so that a save walks no item.
     std::vector<int> GetReservedResourceIds() const;
 
     /// The top, once everything reserved has landed, of the column that was reserved last.
@@ -114,6 +114,9 @@ private:
 
     /// Every landed item is reserved too.
     Quillmoor::HashSetList<Engine::Ref<StackableObject>> _reservedList;
+    /// The id of each reserved item, in the same order; none for an item that is no resource. An item's id never
+    /// changes.
+    std::vector<std::optional<int>> _reservedIds;
     Quillmoor::HashSetList<Engine::Ref<StackableObject>> _stackedList;
     std::vector<Engine::Ref<IResource>> _resources;
     float _reservedScore = 0;

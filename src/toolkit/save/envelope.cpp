@@ -80,6 +80,11 @@ std::string DecryptStringFromBytes_Aes(std::string_view cipherText, std::string_
 
 bool IsEnvelope(std::string_view bytes) { return bytes.size() > Marker.size() && bytes.starts_with(Marker); }
 
+void CheckEnvelopeKeys(std::string_view key, std::string_view iv) {
+    if (!key.empty()) RequireSize(key, KeySize, "Key");
+    if (!iv.empty()) RequireSize(iv, BlockSize, "IV");
+}
+
 std::string SealEnvelope(std::string_view text, std::string_view key, std::string_view iv) {
     const std::string usedKey = GivenOrRandom(key, KeySize);
     const std::string usedIv = GivenOrRandom(iv, BlockSize);

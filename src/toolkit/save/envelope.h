@@ -13,6 +13,8 @@ std::string DecryptStringFromBytes_Aes(std::string_view cipherText, std::string_
 
 bool IsEnvelope(std::string_view bytes);
 
+/// Throws unless each is empty or of the size that the envelope has room for.
+void CheckEnvelopeKeys(std::string_view key, std::string_view iv);
 /// An empty key or IV stands for a fresh random one.
 std::string SealEnvelope(std::string_view text, std::string_view key, std::string_view iv);
 std::string OpenEnvelope(std::string_view bytes);

@@ -43,26 +43,46 @@ void SetLogEnable(bool isEnabled) { Shared<State>().isLogging = isEnabled; }
 std::string GeneratePathByPersistent(std::string_view fileName) { return Files::InDataFolder(fileName); }
 
 bool Save(std::string_view jsonText, const std::string& path, bool encrypt, std::string_view key, std::string_view iv) {
-    std::string bytes;
-    try {
-        bytes = encrypt ? SealEnvelope(jsonText, key, iv) : std::string(jsonText);
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
+    if (encrypt && jsonText.empty()) {
+        Log::Error("The argument plainText is missing.");
         return false;
+    }
+    return SaveInBackground(
+        path, [text = std::string(jsonText)] { return text; }, encrypt, key, iv);
+}
+
+bool SaveInBackground(const std::string& path, Files::PrintText print, bool encrypt, std::string_view key,
+                      std::string_view iv) {
+    Files::EncodeText encode;
+    if (encrypt) {
+        try {
+            CheckEnvelopeKeys(key, iv);
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+            return false;
+        }
+        encode = [key = std::string(key), iv = std::string(iv)](std::string_view text) {
+            return SealEnvelope(text, key, iv);
+        };
     }
     try {
         MakeWayFor(path);
-        Files::Replace(path, bytes);
     } catch (const std::exception& error) {
         Files::LogFailedWrite(path, error);
         return false;
     }
-    Files::NoteWritten(path);
-    if (logEnable()) Log::Info(encrypt ? "Encrypted save complete" : "Plain save complete");
-    return true;
+    bool isSaved = Files::ReplaceInBackground(path, std::move(print), std::move(encode));
+    if (logEnable()) {
+        // Only a written file is complete.
+        Files::WaitFor(path);
+        isSaved = !Files::HasFailed(path);
+        if (isSaved) Log::Info(encrypt ? "Encrypted save complete" : "Plain save complete");
+    }
+    return isSaved;
 }
 
 void LoadText(const std::string& path, const std::function<void(std::string_view)>& read) {
+    Files::WaitFor(path);
     try {
         const std::optional<std::string> bytes = Files::Read(path);
         if (!bytes) {
@@ -78,6 +98,9 @@ void LoadText(const std::string& path, const std::function<void(std::string_view
     }
 }
 
-void Delete(const std::string& path) { Files::Delete(path); }
+void Delete(const std::string& path) {
+    Files::Forget(path);
+    Files::Delete(path);
+}
 
 } // namespace Quillmoor::SaveFile

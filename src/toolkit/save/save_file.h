@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/content/record.h"
+#include "engine/content/remap.h"
+#include "engine/storage/background_writes.h"
 
 /// One record to a file, as JSON that is plain or inside the envelope. A failure is one error line in the log.
 namespace Quillmoor::SaveFile {
@@ -19,17 +22,28 @@ std::string GeneratePathByPersistent(std::string_view fileName);
 
 using Engine::Record::ToJson;
 
-/// Replaces the file atomically. An empty key or IV stands for a fresh random one.
+/// Queues an atomic replacement of the file (`Engine::Files::ReplaceInBackground`): the frame pays for a copy of the
+/// text or the record, and the writer's thread prints, encrypts and writes it. An empty key or IV stands for a fresh
+/// random one. False after a logged failure: a key or IV of the wrong size, an empty text to encrypt, a file that must
+/// be set aside first, or a last write of this file that failed, until one succeeds.
 bool Save(std::string_view jsonText, const std::string& path, bool encrypt = false, std::string_view key = {},
           std::string_view iv = {});
+/// The same for a text that `print` makes on the writer's thread.
+bool SaveInBackground(const std::string& path, Engine::Files::PrintText print, bool encrypt, std::string_view key,
+                      std::string_view iv);
 
 template <Engine::Described T>
 bool Save(const T& record, const std::string& path, bool encrypt = false, std::string_view key = {},
           std::string_view iv = {}) {
-    return Save(ToJson(record), path, encrypt, key, iv);
+    // A copy of the record's own, which the game may go on changing meanwhile.
+    auto copy = std::make_shared<T>();
+    Engine::CopyValue(*copy, record, Engine::Remap());
+    return SaveInBackground(
+        path, [copy = std::move(copy)] { return ToJson(*copy); }, encrypt, key, iv);
 }
 
-/// Hands the file's text to `read`. A file that cannot be read, or that `read` throws on, is set aside.
+/// Hands the file's text to `read`, once the file's queued save has been written. A file that cannot be read, or that
+/// `read` throws on, is set aside.
 void LoadText(const std::string& path, const std::function<void(std::string_view)>& read);
 
 /// Nothing when the file is missing or damaged; a damaged one is set aside, so that no save replaces it.
@@ -40,7 +54,7 @@ std::optional<T> Load(const std::string& path) {
     return record;
 }
 
-/// A missing file is no error; any other failure throws.
+/// Drops the file's queued save. A missing file is no error; any other failure throws.
 void Delete(const std::string& path);
 
 } // namespace Quillmoor::SaveFile

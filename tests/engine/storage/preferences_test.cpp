@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/storage/background_writes.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 
@@ -10,10 +11,11 @@ namespace {
 
 using PreferencesTest = Testing::EngineTest;
 
-TEST_F(PreferencesTest, AreOnDiskByTheEndOfTheFrameAndOutliveTheEngine) {
+TEST_F(PreferencesTest, AreQueuedByTheEndOfTheFrameAndOutliveTheEngine) {
     Preferences::SetInt("count", 3);
     Preferences::SetString("record", "{\"a\":1}");
     RunFrames(1);
+    Files::WaitForAll();
     EXPECT_TRUE(Files::Exists(dataFolder / "preferences.json"));
     Preferences::Delete("count");
     Launch();
@@ -30,6 +32,7 @@ TEST_F(PreferencesTest, ADamagedFileGivesAWarningAndIsSetAsideNotOverwritten) {
         EXPECT_EQ(TakeLog(Log::Level::Warning).size(), 1u);
         Preferences::SetInt("count", 1);
         EXPECT_TRUE(Preferences::Save());
+        Files::WaitForAll();
         EXPECT_EQ(Files::Read(dataFolder / aside), "{\"count\": 3, " + aside);
     }
 }
@@ -37,9 +40,11 @@ TEST_F(PreferencesTest, ADamagedFileGivesAWarningAndIsSetAsideNotOverwritten) {
 TEST_F(PreferencesTest, AFullDiskKeepsTheLastGoodFileAndIsLoggedOnce) {
     Preferences::SetInt("count", 1);
     RunFrames(1);
+    Files::WaitForAll();
     std::filesystem::create_symlink("/dev/full", dataFolder / "preferences.json.tmp");
     Preferences::SetInt("count", 2);
     RunFrames(5);
+    Files::WaitForAll();
     EXPECT_EQ(TakeLog(Log::Level::Error).size(), 1u);
     EXPECT_EQ(Files::Read(dataFolder / "preferences.json"), "{\"count\":1}");
 
@@ -55,14 +60,18 @@ TEST_F(PreferencesTest, AWriteThatKeepsFailingIsLoggedOnceUntilTheFileIsWrittenA
         Preferences::SetInt("count", frame);
         RunFrames(1);
     }
+    Files::WaitForAll();
     EXPECT_EQ(TakeLog(Log::Level::Error).size(), 1u);
 
     std::filesystem::remove(blocker);
+    EXPECT_FALSE(Preferences::Save()) << "the last write failed";
+    Files::WaitForAll();
     EXPECT_TRUE(Preferences::Save());
     EXPECT_EQ(Files::Read(dataFolder / "preferences.json"), "{\"count\":9}");
     std::filesystem::create_directory(blocker);
     Preferences::SetInt("count", 10);
     RunFrames(3);
+    Files::WaitForAll();
     EXPECT_EQ(TakeLog(Log::Level::Error).size(), 1u);
 }
 

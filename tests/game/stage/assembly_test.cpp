@@ -1,4 +1,5 @@
 #include "engine/content/record.h"
+#include "engine/storage/background_writes.h"
 #include "engine/storage/files.h"
 #include "game/boot/manager.h"
 #include "game/buildings/resource_converter_building.h"
@@ -38,6 +39,7 @@ TEST_F(AssemblyTest, TheMainSceneLoadsTheStageWhichSavesEverySixtiethFrameAndGiv
     EXPECT_GT(startingGems, 0);
     EXPECT_FALSE(Files::Exists(dataFolder / "Stage_IvoryShop"));
     RunFrames(1);
+    Files::WaitForAll();
     EXPECT_THAT(Files::Read(dataFolder / "Stage_IvoryShop").value(), testing::StartsWith("ENC"));
     OpenShop();
     EXPECT_EQ(gems(), startingGems);
@@ -45,6 +47,7 @@ TEST_F(AssemblyTest, TheMainSceneLoadsTheStageWhichSavesEverySixtiethFrameAndGiv
     // The running stage keeps its record, but writes it no more.
     SaveData::DeleteAll();
     RunFor(2);
+    Files::WaitForAll();
     EXPECT_FALSE(Files::Exists(dataFolder / "Stage_IvoryShop"));
 }
 
