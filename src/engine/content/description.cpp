@@ -14,12 +14,7 @@ bool ReadField(const Description& description, void* object, const Reader& membe
     if (field == description.fields.end()) {
         return description.base && ReadField(*description.base, description.toBase(object), member);
     }
-    try {
-        field->type->read(field->locate(object, field->member), member);
-    } catch (const std::runtime_error&) {
-        // One field of the wrong type must not cost a player the rest of a record.
-        if (member.isContent()) throw;
-    }
+    field->type->read(field->locate(object, field->member), member);
     return true;
 }
 
@@ -30,6 +25,16 @@ void Description::Read(void* object, const Reader& reader, std::string_view hand
         if (!handledKey.empty() && member.key() == handledKey) continue;
         if (!ReadField(*this, object, member) && reader.isContent()) member.Fail("unknown field");
     }
+}
+
+void Description::RequireOneField(const Reader& reader) const {
+    const std::vector<std::string_view> names = FieldNames();
+    const std::vector<Reader> members = reader.Members();
+    if (names.empty() || members.empty()) return;
+    for (const Reader& member : members) {
+        if (std::ranges::find(names, member.key()) != names.end()) return;
+    }
+    reader.Fail("none of its keys is one of the record's");
 }
 
 void Description::Write(const void* object, Writer writer) const {

@@ -77,6 +77,8 @@ struct Description {
 
     /// `handledKey` names a member that the caller has dealt with.
     void Read(void* object, const Reader& reader, std::string_view handledKey = {}) const;
+    /// Fails when the object holds members and none of them is one of the fields.
+    void RequireOneField(const Reader& reader) const;
     void Write(const void* object, Writer writer) const;
     void Copy(void* to, const void* from, const Remap& remap) const;
     /// In declared order, the base class's first.

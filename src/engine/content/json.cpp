@@ -43,10 +43,20 @@ public:
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
 
-    bool parse_error(size_t, const std::string&, const Document::exception& error) override {
+    explicit TreeBuilder(std::string_view text) : _text(text) {}
+
+    bool parse_error(size_t position, const std::string& token, const Document::exception& error) override {
         // The library's own prefix, "[json.exception...] ", means nothing to whoever wrote the file.
-        const std::string_view message = error.what();
-        throw std::runtime_error(std::string(message.substr(message.find(' ') + 1, MaxMessageLength)));
+        std::string_view message = error.what();
+        message = message.substr(message.find(' ') + 1, MaxMessageLength);
+        if (message.starts_with("parse error")) throw std::runtime_error(std::string(message));
+        // A number too large for a double comes without its place, which is where its token began.
+        const std::string_view before =
+            _text.substr(0, std::min(position, _text.size()) - std::min(position, token.size()));
+        const size_t lineStart = before.rfind('\n') + 1;
+        throw std::runtime_error(fmt::format("parse error at line {}, column {}: {}",
+                                             std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1,
+                                             message));
     }
 
 private:
@@ -70,6 +80,7 @@ private:
         return true;
     }
 
+    std::string_view _text;
     std::vector<Json*> _open;
     std::string _key;
 };
@@ -79,7 +90,7 @@ Document& NodeOf(void* node) { return *static_cast<Document*>(node); }
 } // namespace
 
 Json Json::Parse(std::string_view text) {
-    TreeBuilder builder;
+    TreeBuilder builder(text);
     Document::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true, true);
     return std::move(builder.root);
 }

@@ -12,12 +12,15 @@ std::string ToJson(const T& record) {
     return Writer::Print([&](Writer writer) { WriteValue(record, writer); });
 }
 
-/// Unknown keys are ignored; a field that is missing or of the wrong type keeps its value. Throws std::runtime_error
-/// when the text is not a JSON object.
+/// Unknown keys are ignored and a missing field keeps its value, so that a record saved before a field was added still
+/// reads. Throws std::runtime_error, naming the place, for text that is no such record: no JSON object, an object whose
+/// keys are all unknown, or a value of the wrong type for its field.
 template <class T>
 void ReadJson(T& record, std::string_view text) {
     const Json json = Json::Parse(text);
-    ReadValue(record, Reader(json));
+    const Reader reader(json);
+    if constexpr (Described<T>) DescriptionOf<T>().RequireOneField(reader);
+    ReadValue(record, reader);
 }
 
 template <class T>

@@ -16,7 +16,12 @@ void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 void DeleteAll();
 
-/// Writes whatever is unsaved now. A failure is logged and gives false.
+/// For an entry whose text cannot be read: keeps the text in a file beside the store's, before anything replaces it,
+/// and gives one line that names the store's file, the key, the problem and where the text is kept.
+std::string KeepDamaged(std::string_view key, std::string_view problem);
+
+/// Queues whatever is unsaved now for the writer's thread. False after a logged failure, and while the last write of
+/// the file has failed.
 bool Save();
 /// Like Save, but does not try a failed write again until something else has changed.
 void SaveNewChanges();

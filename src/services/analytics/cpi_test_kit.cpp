@@ -26,7 +26,11 @@ void CpiTestKit::EnsureStarted() {
     if (_state != State::NotStarted) return;
     if (const std::string text = Preferences::GetString(SaveKey); !text.empty()) {
         Log::Info(text);
-        Guard([&] { _saveData = Record::FromJson<SaveData>(text); });
+        try {
+            _saveData = Record::FromJson<SaveData>(text);
+        } catch (const std::exception& error) {
+            Log::Exception(std::runtime_error(Preferences::KeepDamaged(SaveKey, error.what())));
+        }
     }
     const bool isFirstOpen = !_saveData;
     if (isFirstOpen) {

@@ -86,9 +86,14 @@ void SystemService::ManualStart(std::span<const AbTestEntry> entries, std::funct
 void SystemService::LoadSaveData() {
     const std::string text = Preferences::GetString(SaveKey);
     Log::Info("SaveData: {}", text);
-    if (!text.empty() && Guard([&] { _saveData = Record::FromJson<SaveData>(text); })) {
-        _saveData.Verify(_resolutionSettings.defaultUrpDpi);
-        return;
+    if (!text.empty()) {
+        try {
+            _saveData = Record::FromJson<SaveData>(text);
+            _saveData.Verify(_resolutionSettings.defaultUrpDpi);
+            return;
+        } catch (const std::exception& error) {
+            Log::Exception(std::runtime_error(Preferences::KeepDamaged(SaveKey, error.what())));
+        }
     }
     _saveData = SaveData(_resolutionSettings.defaultUrpDpi, false);
     _saveData.firstOpenTime = ToUtcText(std::time(nullptr));

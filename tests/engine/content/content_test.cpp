@@ -114,6 +114,7 @@ TEST_F(ContentTest, BrokenContentFailsTheRunWithOneLineNamingTheFileAndThePlace)
         {R"("layer": "Attic")", "layer: there is no layer"},
         {R"("position": [1, 2])", "position: expected a list of 3"},
         {R"("position": )", "Broken.json: parse error at line 1"},
+        {R"("position": [1e999, 0, 0])", "Broken.json: parse error at line 1, column 47: number overflow"},
         {R"("children": )" + std::string(100000, '['), "nested too deeply"},
     };
     for (const auto& [members, message] : cases) {
@@ -158,13 +159,28 @@ TEST(RecordTest, IsWrittenCompactlyInDeclaredOrderAndReadLeniently) {
     EXPECT_EQ(Record::ToJson(Order{"\"é\"", Flavour::Lemon, 0.1f, {1, 2}, {1, 2}}), text);
     EXPECT_EQ(Record::ToJson(Record::FromJson<Order>(text)), text);
 
-    const auto odd =
-        Record::FromJson<Order>(R"({"_new": {}, "_name": 5, "_price": 2, "_counts": [1e30, -99999999999]})");
+    // Keys unknown or missing, and numbers out of range, are a record of an older or a newer build.
+    const auto odd = Record::FromJson<Order>(R"({"_new": {}, "_price": 2, "_counts": [1e30, -99999999999]})");
     EXPECT_EQ(odd.name, "none");
     EXPECT_EQ(odd.price, 2);
     EXPECT_THAT(odd.counts, testing::ElementsAre(INT32_MAX, INT32_MIN));
-    for (const char* broken : {"", "[]", "{\"_name\":"})
-        EXPECT_THROW(Record::FromJson<Order>(broken), std::runtime_error);
+    EXPECT_EQ(Record::FromJson<Order>("{}").name, "none");
+    // Text that is no such record, to be kept rather than replaced: it says where it is wrong.
+    struct Case {
+        const char* text;
+        const char* problem;
+    };
+    for (const auto [broken, problem] :
+         {Case{"", "parse error"}, Case{"[]", "expected an object"}, Case{R"({"_name":)", "parse error"},
+          Case{R"({"count": 3, "record": "{}"})", "none of its keys"},
+          Case{R"({"_name": 5})", "_name: expected a text"},
+          Case{R"({"_counts": [1, "2"]})", "_counts[1]: expected a whole number"},
+          Case{R"({"_place": {"x": null}})", "_place.x: expected a number"},
+          Case{R"({"_price": 1e999})", "line 1, column 12"}}) {
+        SCOPED_TRACE(broken);
+        EXPECT_THAT([&] { Record::FromJson<Order>(broken); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(problem)));
+    }
 }
 
 } // namespace
