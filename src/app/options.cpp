@@ -37,7 +37,11 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
         parser.add_option_function<std::string>(name, take, help)->type_name(type);
     };
     parser.add_option("--scene", options.scene, "The first scene")->type_name("NAME")->capture_default_str();
-    parser.add_option("--data-dir", options.dataFolder, "The persistent data folder")->type_name("DIR");
+    add("--data-dir", "DIR", "The persistent data folder (default: the user's)", [&](const std::string& folder) {
+        // An empty name would quietly stand for the user's own folder.
+        if (folder.empty()) throw CLI::ValidationError("--data-dir", "the folder's name is empty");
+        options.dataFolder = folder;
+    });
     parser.add_option("--assets", options.assetFolder, "Another content folder")->type_name("DIR");
     add("--size", "WxH", "The screen (default 540x960)",
         [&](const std::string& text) { options.size = ParseSize(text); });

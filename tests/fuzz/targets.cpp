@@ -32,10 +32,10 @@ void Refusing(Work work) {
     }
 }
 
-/// A fuzzer makes millions of inputs, and most are refused with a line in the log.
+/// A fuzzer makes millions of inputs, and most are refused with a line in the log, some as exceptions.
 void Quiet() {
     static const bool isQuiet = [] {
-        Log::SetPrintLevel(Log::Level::Exception);
+        Log::SetPrinting(false);
         return true;
     }();
     (void)isQuiet;

@@ -14,6 +14,7 @@ namespace {
 std::recursive_mutex mutex;
 std::vector<Listener*> listeners;
 Level printLevel = Level::Warning;
+bool isPrinted = true;
 bool isNotifying = false;
 
 /// Each line of the text, indented under its entry.
@@ -28,7 +29,7 @@ std::string Indented(std::string_view text) {
 
 void Print(const Entry& entry) {
     constexpr std::array Prefixes{"[info]", "[warning]", "[error]", "[exception]"};
-    if (entry.level < printLevel) return;
+    if (!isPrinted || entry.level < printLevel) return;
     std::string line = fmt::format("{} {}\n", Prefixes.at(static_cast<size_t>(entry.level)), entry.message);
     for (const std::string_view detail : {std::string_view(entry.exceptionType), std::string_view(entry.stackTrace)}) {
         if (!detail.empty()) line += Indented(detail);
@@ -67,6 +68,11 @@ void Exception(const std::exception& exception) {
 void SetPrintLevel(Level level) {
     const std::scoped_lock lock(mutex);
     printLevel = level;
+}
+
+void SetPrinting(bool isPrinting) {
+    const std::scoped_lock lock(mutex);
+    isPrinted = isPrinting;
 }
 
 Listener::Listener(std::function<void(const Entry&)> onEntry) : _onEntry(std::move(onEntry)) {

@@ -43,6 +43,8 @@ void Error(fmt::format_string<First, Rest...> format, First&& first, Rest&&... r
 
 /// Entries below this level are not printed; listeners hear them all the same. Warning at first.
 void SetPrintLevel(Level level);
+/// Whether entries are printed at all. On at first.
+void SetPrinting(bool isPrinting);
 
 /// Hears every entry while it lives, on the thread that wrote it, one entry at a time. What a listener itself writes is
 /// printed but not passed to listeners.

@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/scene/scene.h"
 #include "game/hud/ui.h"
 #include "game/stage/save_data.h"
@@ -57,7 +58,9 @@ Routine Manager::CoPrepare() {
         _stage = FindLoadedStage();
     }
     if (!_stage) {
-        Log::Error("Stage is not found. _loadStageSceneName: {}", _loadStageSceneName);
+        // A stage scene whose content is broken has ended the run with its own line already.
+        if (!Runtime::Current().exitCode())
+            Log::Error("Stage is not found. _loadStageSceneName: {}", _loadStageSceneName);
         co_return;
     }
     const Scene& scene = *_stage->gameObject().scene();
