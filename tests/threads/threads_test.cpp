@@ -3,10 +3,14 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/storage/background_writes.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "platform/services/local_telemetry.h"
 #include "services/device/file_writer.h"
 #include "services/hub_fixture.h"
+#include "toolkit/collections/serializable_dictionary.h"
+#include "toolkit/save/save_data.h"
 
 namespace Testing {
 namespace {
@@ -105,6 +109,35 @@ TEST_F(ThreadsTest, AReadSucceedsOnlyWithEveryByte) {
             });
         while (!isDone) RunFrames(1);
     }
+}
+
+
+struct Tally {
+    static void Describe(Fields<Tally>& fields) { fields.Add("_counts", &Tally::counts); }
+
+    Quillmoor::SerializableDictionary<int, std::shared_ptr<std::vector<int>>> counts;
+};
+
+TEST_F(ThreadsTest, TheWriterPrintsItsOwnCopyWhileTheGameChangesTheRecord) {
+    Launch();
+    Quillmoor::SaveData<Tally> keeper("Tally", true);
+    const auto counts = std::make_shared<std::vector<int>>();
+    keeper.data().counts.Add(1, counts);
+    for (int frame = 0; frame < 300; ++frame) {
+        // The game writes into the record that it handed out while the writer's thread prints the last copy.
+        for (int i = 0; i < 50; ++i) counts->push_back(frame);
+        if (frame % 3 == 0) {
+            EXPECT_TRUE(keeper.Save());
+        }
+        Preferences::SetInt("frame", frame);
+        RunFrames(1);
+    }
+    keeper.Save();
+    const std::string expected = keeper.ToJson();
+    Quit();
+    Launch();
+    EXPECT_EQ(Quillmoor::SaveData<Tally>("Tally").ToJson(), expected);
+    EXPECT_EQ(Preferences::GetInt("frame"), 299);
 }
 
 } // namespace
