@@ -33,6 +33,7 @@ TEST(CommandLineTest, EachKindOfFailureHasItsExitCodeAndOneClearLine) {
              Case{"--data-dir data --scene Attic", 1, "Attic"},
              Case{"--data-dir data --assets nowhere", 1, "nowhere"},
              Case{"--data-dir file/data", 1, "file/data"},
+             Case{"--data-dir ''", 2, "--data-dir"},
          }) {
         SCOPED_TRACE(arguments);
         const int status = std::system(

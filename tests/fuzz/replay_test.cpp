@@ -31,6 +31,20 @@ TEST_P(ReplayTest, EveryKeptInputIsReadWithoutHarm) {
     EXPECT_GT(count, 0);
 }
 
+TEST(QuietTest, AReaderThatRefusesAnInputPrintsNothing) {
+    for (const auto& [name, read] :
+         std::initializer_list<std::pair<const char*, void (*)(std::string_view)>>{{"save", &ReadSave},
+                                                                                   {"preferences", &ReadPreferences},
+                                                                                   {"content", &ReadContent},
+                                                                                   {"markup", &ReadMarkup},
+                                                                                   {"referrer", &ReadReferrer}}) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        read("{\"broken\": [1e999");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Readers, ReplayTest,
                          ::testing::Values(std::pair{"save", &ReadSave}, std::pair{"preferences", &ReadPreferences},
                                            std::pair{"content", &ReadContent}, std::pair{"markup", &ReadMarkup},
