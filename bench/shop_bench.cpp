@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include <DetourCommon.h>
@@ -46,7 +47,17 @@ struct Census {
     int triggers = 0;
     /// Solids, loose bodies' included.
     int colliders = 0;
-} census;
+
+    /// Of the running shop.
+    static Census Take();
+};
+
+/// Each shop's own census and median frame, by the money left lying, as its `ShopFrame` found them.
+struct Measured {
+    Census census;
+    double medianMicroseconds = 0;
+};
+std::map<long, Measured> measuredShops;
 
 long ResidentMiB() {
     long pages = 0;
@@ -104,13 +115,29 @@ std::unique_ptr<App::Application> OpenShop(const Testing::TemporaryFolder& data,
     return game;
 }
 
-/// One frame of the finished, fully staffed shop, left alone until `range` money lies uncollected.
-///
-/// The shop plays the same frames on every pass, so the least that a frame took over the passes is its cost with the
-/// least interference from the rest of the machine; the figures are of those least costs. The frames that save are
-/// counted apart.
+Census Census::Take() {
+    Census census{.agents = static_cast<int>(FindAllInScenes<NavAgent>().size())};
+    for (const auto& body : FindAllInScenes<Body>()) census.bodies += !body->isKinematic();
+    for (const auto& collider : FindAllInScenes<Collider>()) {
+        if (!collider->enabled()) continue;
+        ++census.colliders;
+        census.triggers += collider->isTrigger();
+    }
+    return census;
+}
+
+/// The same frames played `Passes` times: each frame's cost is the least that it took, which is its own cost with the
+/// least interference from the rest of the machine.
+constexpr int Passes = 5;
+
+double Percentile(std::vector<double> costs, int percent) {
+    std::ranges::sort(costs);
+    return costs[costs.size() * percent / 100];
+}
+
+/// One frame of the finished, fully staffed shop, left alone until `range` money lies uncollected. Every frame counts,
+/// the saving ones (every 60th) included; they are also given apart.
 void ShopFrame(benchmark::State& state) {
-    constexpr int Passes = 5;
     const auto iterations = static_cast<std::size_t>(state.max_iterations);
     std::vector<double> least(iterations, std::numeric_limits<double>::infinity());
     std::vector<std::size_t> made;
@@ -134,27 +161,25 @@ void ShopFrame(benchmark::State& state) {
 
     const Testing::TemporaryFolder data;
     const auto game = OpenShop(data, state.range(0));
-    census = {.agents = static_cast<int>(FindAllInScenes<NavAgent>().size())};
-    for (const auto& body : FindAllInScenes<Body>()) census.bodies += !body->isKinematic();
-    for (const auto& collider : FindAllInScenes<Collider>()) {
-        if (!collider->enabled()) continue;
-        ++census.colliders;
-        census.triggers += collider->isTrigger();
-    }
+    const Census census = Census::Take();
     std::size_t frame = 0;
     for (auto _ : state) measure(game->runtime(), frame++, true);
     lyingAfter.push_back(LyingMoney());
 
-    std::vector<double> costs;
-    for (std::size_t each = 0; each < iterations; ++each) {
-        if (!isSaving[each]) costs.push_back(least[each]);
-    }
-    std::ranges::sort(costs);
+    std::vector<double> unsaved;
+    std::vector<double> saving;
+    for (std::size_t each = 0; each < iterations; ++each) (isSaving[each] ? saving : unsaved).push_back(least[each]);
     std::ranges::sort(made);
     auto& drawing = Shared<Graphics>();
     drawing.Capture();
-    state.counters["median_us"] = costs[costs.size() / 2];
-    state.counters["p99_us"] = costs[costs.size() * 99 / 100];
+    const double median = Percentile(least, 50);
+    measuredShops[state.range(0)] = {census, median};
+    state.counters["median_us"] = median;
+    state.counters["p99_us"] = Percentile(least, 99);
+    state.counters["p99_vs_median"] = Percentile(least, 99) / median;
+    state.counters["slowest_us"] = std::ranges::max(least);
+    state.counters["p99_unsaved_us"] = Percentile(unsaved, 99);
+    state.counters["saving_median_us"] = Percentile(saving, 50);
     state.counters["median_allocations"] = static_cast<double>(made[made.size() / 2]);
     state.counters["lying_money"] = static_cast<double>(LyingMoney());
     // Whether every pass ended with the same money lying: if not, the passes played different frames.
@@ -247,109 +272,151 @@ struct BareFloor {
     ~BareFloor() { dtFreeNavMesh(mesh); }
 };
 
-/// Bullet and DetourCrowd alone, stepping as many agents, loose bodies and triggers as the shop has, at the shop's
-/// pace: a physics step of 0.02 s and a crowd update every frame.
-void BareLibraries(benchmark::State& state) {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> objects;
-    const auto add = [&](std::unique_ptr<btCollisionObject> object, btCollisionShape* shape, const btVector3& at) {
+/// Bullet and DetourCrowd alone, stepping as many agents, loose bodies and triggers as a shop has, at the shop's pace:
+/// a physics step of 0.02 s and a crowd update every frame. The same frames on every pass: the generator is seeded.
+class BareWorld {
+public:
+    explicit BareWorld(const Census& census)
+        : _census(census), _dispatcher(&_configuration), _world(&_dispatcher, &_broadphase, &_solver, &_configuration) {
+        _shapes.push_back(std::make_unique<btBoxShape>(btVector3(20, 0.5f, 20)));
+        _world.addCollisionObject(Add(std::make_unique<btCollisionObject>(), _shapes.back().get(), {0, -0.5f, 0}));
+        _shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.25f, 0.04f, 0.14f)));
+        btCollisionShape* bill = _shapes.back().get();
+        btVector3 inertia;
+        bill->calculateLocalInertia(0.1f, inertia);
+        for (int i = 0; i < census.bodies; ++i) {
+            auto body = std::make_unique<btRigidBody>(0.1f, nullptr, bill, inertia);
+            btRigidBody* raw = body.get();
+            Add(std::move(body), bill, {i % 20 * 0.6f - 6, 0.05f + i / 400 * 0.1f, i / 20 % 20 * 0.4f - 4});
+            _world.addRigidBody(raw);
+        }
+        // The other solids stand still: walls, furniture, stacked items.
+        for (int i = census.bodies + census.triggers; i < census.colliders; ++i) {
+            _world.addCollisionObject(Add(std::make_unique<btCollisionObject>(), bill,
+                                          {i % 30 * 0.6f - 9, 0.04f + i / 900 * 0.1f, i / 30 % 30 * 0.4f + 8}));
+        }
+        _shapes.push_back(std::make_unique<btBoxShape>(btVector3(1, 0.5f, 1)));
+        for (int i = 0; i < census.triggers; ++i) {
+            auto trigger = std::make_unique<btCollisionObject>();
+            trigger->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            _world.addCollisionObject(
+                Add(std::move(trigger), _shapes.back().get(), {i % 10 * 3.5f - 16, 0.5f, i / 10 * 3.5f - 16}));
+        }
+        _shapes.push_back(std::make_unique<btCapsuleShape>(0.3f, 1.2f));
+        for (int i = 0; i < census.agents; ++i) {
+            auto walker = std::make_unique<btCollisionObject>();
+            walker->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+            _walkers.push_back(Add(std::move(walker), _shapes.back().get(), {0, 0.9f, 0}));
+            _world.addCollisionObject(_walkers.back());
+        }
+
+        _crowd = dtAllocCrowd();
+        _crowd->init(std::max(census.agents, 1), 0.4f, _floor.mesh);
+        for (int i = 0; i < census.agents; ++i) {
+            dtCrowdAgentParams parameters{};
+            parameters.radius = 0.3f;
+            parameters.height = 1.7f;
+            parameters.maxAcceleration = 8;
+            parameters.maxSpeed = 3;
+            parameters.collisionQueryRange = 3;
+            parameters.pathOptimizationRange = 10;
+            parameters.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+            const float start[3] = {Random(), 0, Random()};
+            _crowd->addAgent(start, &parameters);
+            SendSomewhere(i);
+        }
+        for (int i = 0; i < 600; ++i) Frame();
+    }
+    BareWorld(const BareWorld&) = delete;
+    ~BareWorld() {
+        dtFreeCrowd(_crowd);
+        for (auto& object : _objects) _world.removeCollisionObject(object.get());
+    }
+
+    void Frame() {
+        _time += FrameSeconds;
+        _crowd->update(FrameSeconds, nullptr);
+        for (int i = 0; i < _census.agents; ++i) {
+            const dtCrowdAgent* agent = _crowd->getAgent(i);
+            _walkers[i]->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(), {agent->npos[0], 0.9f, agent->npos[2]}));
+            if (dtVdistSqr(agent->npos, agent->targetPos) < 1) SendSomewhere(i);
+        }
+        for (; _physicsTime + 0.02 <= _time; _physicsTime += 0.02) _world.stepSimulation(0.02f, 0);
+    }
+
+private:
+    btCollisionObject* Add(std::unique_ptr<btCollisionObject> object, btCollisionShape* shape, const btVector3& at) {
         object->setCollisionShape(shape);
         object->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-        objects.push_back(std::move(object));
-        return objects.back().get();
-    };
-    shapes.push_back(std::make_unique<btBoxShape>(btVector3(20, 0.5f, 20)));
-    world.addCollisionObject(add(std::make_unique<btCollisionObject>(), shapes.back().get(), {0, -0.5f, 0}));
-    shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.25f, 0.04f, 0.14f)));
-    btCollisionShape* bill = shapes.back().get();
-    btVector3 inertia;
-    bill->calculateLocalInertia(0.1f, inertia);
-    for (int i = 0; i < census.bodies; ++i) {
-        auto body = std::make_unique<btRigidBody>(0.1f, nullptr, bill, inertia);
-        btRigidBody* raw = body.get();
-        add(std::move(body), bill, {i % 20 * 0.6f - 6, 0.05f + i / 400 * 0.1f, i / 20 % 20 * 0.4f - 4});
-        world.addRigidBody(raw);
+        _objects.push_back(std::move(object));
+        return _objects.back().get();
     }
-    // The other solids stand still: walls, furniture, stacked items.
-    for (int i = census.bodies + census.triggers; i < census.colliders; ++i) {
-        world.addCollisionObject(add(std::make_unique<btCollisionObject>(), bill,
-                                     {i % 30 * 0.6f - 9, 0.04f + i / 900 * 0.1f, i / 30 % 30 * 0.4f + 8}));
+    float Random() {
+        _seed = _seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<float>(_seed >> 40) / static_cast<float>(1 << 24) * 36 - 18;
     }
-    shapes.push_back(std::make_unique<btBoxShape>(btVector3(1, 0.5f, 1)));
-    for (int i = 0; i < census.triggers; ++i) {
-        auto trigger = std::make_unique<btCollisionObject>();
-        trigger->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        world.addCollisionObject(
-            add(std::move(trigger), shapes.back().get(), {i % 10 * 3.5f - 16, 0.5f, i / 10 * 3.5f - 16}));
-    }
-    shapes.push_back(std::make_unique<btCapsuleShape>(0.3f, 1.2f));
-    std::vector<btCollisionObject*> walkers;
-    for (int i = 0; i < census.agents; ++i) {
-        auto walker = std::make_unique<btCollisionObject>();
-        walker->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
-        walkers.push_back(add(std::move(walker), shapes.back().get(), {0, 0.9f, 0}));
-        world.addCollisionObject(walkers.back());
-    }
-
-    BareFloor floor;
-    dtCrowd* crowd = dtAllocCrowd();
-    crowd->init(std::max(census.agents, 1), 0.4f, floor.mesh);
-    dtQueryFilter filter;
-    const float extents[3] = {2, 4, 2};
-    std::uint64_t seed = 1;
-    const auto random = [&] {
-        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<float>(seed >> 40) / static_cast<float>(1 << 24) * 36 - 18;
-    };
-    const auto sendSomewhere = [&](int agent) {
-        const float target[3] = {random(), 0, random()};
+    void SendSomewhere(int agent) {
+        const float target[3] = {Random(), 0, Random()};
+        const float extents[3] = {2, 4, 2};
         dtPolyRef polygon = 0;
         float nearest[3];
-        crowd->getNavMeshQuery()->findNearestPoly(target, extents, &filter, &polygon, nearest);
-        crowd->requestMoveTarget(agent, polygon, nearest);
-    };
-    for (int i = 0; i < census.agents; ++i) {
-        dtCrowdAgentParams parameters{};
-        parameters.radius = 0.3f;
-        parameters.height = 1.7f;
-        parameters.maxAcceleration = 8;
-        parameters.maxSpeed = 3;
-        parameters.collisionQueryRange = 3;
-        parameters.pathOptimizationRange = 10;
-        parameters.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-        const float start[3] = {random(), 0, random()};
-        crowd->addAgent(start, &parameters);
-        sendSomewhere(i);
+        _crowd->getNavMeshQuery()->findNearestPoly(target, extents, &_filter, &polygon, nearest);
+        _crowd->requestMoveTarget(agent, polygon, nearest);
     }
 
-    double physicsTime = 0;
-    double time = 0;
-    const auto frame = [&] {
-        time += FrameSeconds;
-        crowd->update(FrameSeconds, nullptr);
-        for (int i = 0; i < census.agents; ++i) {
-            const dtCrowdAgent* agent = crowd->getAgent(i);
-            walkers[i]->setWorldTransform(
-                btTransform(btQuaternion::getIdentity(), {agent->npos[0], 0.9f, agent->npos[2]}));
-            if (dtVdistSqr(agent->npos, agent->targetPos) < 1) sendSomewhere(i);
-        }
-        for (; physicsTime + 0.02 <= time; physicsTime += 0.02) world.stepSimulation(0.02f, 0);
+    Census _census;
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher;
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _world;
+    std::vector<std::unique_ptr<btCollisionShape>> _shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> _objects;
+    std::vector<btCollisionObject*> _walkers;
+    BareFloor _floor;
+    dtCrowd* _crowd = nullptr;
+    dtQueryFilter _filter;
+    std::uint64_t _seed = 1;
+    double _physicsTime = 0;
+    double _time = 0;
+};
+
+/// The bare libraries stepping the census of the shop that `ShopFrame` measured with the same argument (or, when that
+/// did not run, of the same shop opened here), timed as that shop is: each frame the least of five passes.
+void BareLibraries(benchmark::State& state) {
+    const long lying = state.range(0);
+    if (!measuredShops.contains(lying)) {
+        const Testing::TemporaryFolder data;
+        const auto game = OpenShop(data, lying);
+        measuredShops[lying] = {Census::Take(), 0};
+    }
+    const Measured& shop = measuredShops[lying];
+    const auto iterations = static_cast<std::size_t>(state.max_iterations);
+    std::vector<double> least(iterations, std::numeric_limits<double>::infinity());
+    const auto measure = [&](BareWorld& world, std::size_t frame) {
+        const double start = ThreadMicroseconds();
+        world.Frame();
+        least[frame] = std::min(least[frame], ThreadMicroseconds() - start);
     };
-    for (int i = 0; i < 600; ++i) frame();
-    for (auto _ : state) frame();
-    state.counters["agents"] = census.agents;
-    state.counters["bodies"] = census.bodies;
-    state.counters["triggers"] = census.triggers;
-    state.counters["colliders"] = census.colliders;
-    dtFreeCrowd(crowd);
-    for (auto& object : objects) world.removeCollisionObject(object.get());
+    for (int pass = 1; pass < Passes; ++pass) {
+        BareWorld world(shop.census);
+        for (std::size_t frame = 0; frame < iterations; ++frame) measure(world, frame);
+    }
+    BareWorld world(shop.census);
+    std::size_t frame = 0;
+    for (auto _ : state) measure(world, frame++);
+
+    const double median = Percentile(least, 50);
+    state.counters["median_us"] = median;
+    state.counters["p99_us"] = Percentile(least, 99);
+    if (shop.medianMicroseconds > 0) state.counters["shop_vs_bare"] = shop.medianMicroseconds / median;
+    state.counters["agents"] = shop.census.agents;
+    state.counters["bodies"] = shop.census.bodies;
+    state.counters["triggers"] = shop.census.triggers;
+    state.counters["colliders"] = shop.census.colliders;
 }
-BENCHMARK(BareLibraries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareLibraries)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 /// From an empty data folder to the end of the first frame, headless.
 void Launch(benchmark::State& state) {
