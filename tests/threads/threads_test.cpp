@@ -111,7 +111,6 @@ TEST_F(ThreadsTest, AReadSucceedsOnlyWithEveryByte) {
     }
 }
 
-
 struct Tally {
     static void Describe(Fields<Tally>& fields) { fields.Add("_counts", &Tally::counts); }
 

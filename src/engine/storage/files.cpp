@@ -112,13 +112,13 @@ void NoteWritten(const std::string& path) {
 }
 
 std::string SetAside(const std::string& path) {
-    const std::string aside = FreeAsideName(path);
+    std::string aside = FreeAsideName(path);
     if (::rename(path.c_str(), aside.c_str()) != 0) Fail("set aside", path);
     return aside;
 }
 
 std::string KeepAside(const std::string& path, std::string_view bytes) {
-    const std::string aside = FreeAsideName(path);
+    std::string aside = FreeAsideName(path);
     Replace(aside, bytes);
     return aside;
 }
