@@ -271,14 +271,20 @@ TEST(FloorTest, TheFinishedShopSellsOnForHoursWhenThePlayerOnlyCollects) {
 TEST(FloorTest, MoneyThatPilesUpForHalfAnHourKeepsTheGameSmoothAndCanAllBeCollected) {
     Game game(TheJourney().finished().record, 9);
     using Clock = std::chrono::steady_clock;
+    // Every frame counts, the saving ones (every 60th) too.
     const auto minuteOfFrames = [&] {
         std::vector<double> costs;
+        std::vector<double> saving;
         for (int frame = 0; frame < 3600; ++frame) {
             const auto start = Clock::now();
             game.Step();
             costs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            if (Time::frameCount() % 60 == 0) saving.push_back(costs.back());
         }
         std::ranges::sort(costs);
+        std::ranges::sort(saving);
+        std::printf("median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms, saving frames' median %.3f ms\n",
+                    costs[costs.size() / 2], costs[costs.size() * 99 / 100], costs.back(), saving[saving.size() / 2]);
         return std::pair(costs[costs.size() / 2], costs[costs.size() * 99 / 100]);
     };
     const auto [firstMedian, firstSlow] = minuteOfFrames();
