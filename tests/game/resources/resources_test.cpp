@@ -62,6 +62,25 @@ TEST_F(ResourcesTest, ItemsInFlightFillAStackAndLandInAlternatingColumns) {
     EXPECT_TRUE(shelf.IsMaxStack());
 }
 
+TEST_F(ResourcesTest, AStackGivesTheIdsOfItsItemsInFlightAndLandedForASaveInTheirOrder) {
+    OpenFloor(Shelf);
+    auto& shelf = Named<StackController>("Shelf");
+    shelf.SetMaxStack(5);
+    const auto bottom = stage().GetResourceObject(Cake);
+    ASSERT_TRUE(shelf.TryStack(*bottom));
+    ASSERT_TRUE(shelf.TryStack(*stage().GetResourceObject(Garbage)));
+    ASSERT_TRUE(shelf.TryStackWithHop(*stage().GetResourceObject(Box)));
+    EXPECT_THAT(shelf.GetReservedResourceIds(), ElementsAre(Cake, Garbage, Box));
+    ASSERT_TRUE(carried().TryStack(*bottom));
+    EXPECT_THAT(shelf.GetReservedResourceIds(), ElementsAre(Garbage, Box));
+    RunFor(0.15f);
+    const auto landed = shelf.TryGetFirst();
+    ASSERT_TRUE(landed);
+    shelf.Remove(*landed);
+    ASSERT_TRUE(shelf.TryStack(*stage().GetResourceObject(Cake)));
+    EXPECT_THAT(shelf.GetReservedResourceIds(), ElementsAre(Box, Cake));
+}
+
 TEST_F(ResourcesTest, ABoxIsFilledForASaveAndEmptiedForItsPool) {
     OpenFloor("");
     const auto box = stage().GetResourceObject(Box);
