@@ -1,17 +1,17 @@
 #include "harness.h"
 
-#include <atomic>
 #include <cstdlib>
 
 namespace {
 
-std::atomic<std::size_t> allocations;
+/// A frame's, on the main thread: the engine's writer thread allocates as it prints a save, beside any frame.
+thread_local std::size_t allocations = 0;
 
 } // namespace
 
 // Kept out of line so that the compiler does not pair `new` with `free`, or `malloc` with `delete`.
 [[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }

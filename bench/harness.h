@@ -20,7 +20,7 @@ private:
     Engine::Runtime _runtime;
 };
 
-/// Calls of operator new in this process so far.
+/// Calls of operator new on this thread so far.
 std::size_t AllocationCount();
 
 /// Warms up, then runs one frame for each iteration and reports the allocations per frame.
