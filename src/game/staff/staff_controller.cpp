@@ -218,18 +218,21 @@ std::vector<Ref<Building>> StaffController::Candidates() const {
 }
 
 int StaffController::LoadOf(int resourceId) const {
-    return static_cast<int>(std::ranges::count(_stackController->GetResourceIds(), resourceId));
+    return static_cast<int>(std::ranges::count(_stackController->GetResources(), resourceId,
+                                               [](const Ref<IResource>& resource) { return resource->id(); }));
 }
 
 bool StaffController::HasHandsFreeFor(int resourceId) const {
-    const auto ids = _stackController->GetResourceIds();
-    return !_stackController->IsMaxStack() && (ids.empty() || ids.front() == resourceId);
+    const auto load = _stackController->GetResources();
+    return !_stackController->IsMaxStack() && (load.empty() || load.front()->id() == resourceId);
 }
 
 int StaffController::RoomFor(int resourceId) const {
     const bool isGarbage = Const::GetResourceType(resourceId) == Const::ResourceType::Garbage;
     int room = 0;
-    for (const auto& building : Candidates()) {
+    // The greatest room of all, in any order: it is asked in every frame of a pick, so it neither sorts nor draws.
+    for (const auto& building : _stage->buildings()) {
+        if (!building->gameObject().isActiveInHierarchy()) continue;
         const auto needy = building.As<IResourceRequire>();
         const auto receiver = building.As<IResourceReceiver>();
         if (needy && receiver && receiver->CanReceive(resourceId)) room = std::max(room, needy->GetRoomFor(resourceId));

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -93,6 +94,8 @@ public:
     /// The active buildings within the range, nearest first.
     std::vector<Engine::Ref<Building>> GetBuildingsByClosestDistance(const Engine::Vector3& position,
                                                                      float range) const;
+    /// Every building of the stage, active or not, in the order of assembly.
+    std::span<const Engine::Ref<Building>> buildings() const { return _buildings; }
     std::vector<Engine::Ref<Building>> GetBuildingsRandom() const;
 
     // stage_spawning.cpp: characters, items and icons. What cannot be made comes back empty.
