@@ -1,6 +1,8 @@
 #include "engine/physics/world/shape.h"
 
 #include <array>
+#include <bit>
+#include <map>
 
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
@@ -94,6 +96,46 @@ float SqrDistanceToBox(const Vector3& from, const Vector3& along, const Vector3&
     return std::max(nearest, 0.0f);
 }
 
+/// Bullet's shapes of boxes, balls and capsules by kind and size, for as long as some Shape holds them: the many
+/// things of one template that lie about share one. Main thread only, as the physics world is.
+class ConvexCache {
+public:
+    std::shared_ptr<const btConvexShape> Find(CollisionGeometry::Kind kind, const Vector3& extents) {
+        const Key key{static_cast<std::uint32_t>(kind), std::bit_cast<std::uint32_t>(extents.x),
+                      std::bit_cast<std::uint32_t>(extents.y), std::bit_cast<std::uint32_t>(extents.z)};
+        auto& entry = _shapes[key];
+        if (auto shared = entry.lock()) return shared;
+        std::shared_ptr<btConvexShape> made;
+        switch (kind) {
+            case CollisionGeometry::Kind::Sphere: made = std::make_shared<btSphereShape>(extents.x); break;
+            case CollisionGeometry::Kind::Capsule:
+                made = std::make_shared<btCapsuleShape>(extents.x, 2 * (extents.y - extents.x));
+                break;
+            case CollisionGeometry::Kind::Box:
+            case CollisionGeometry::Kind::Hull:
+                made = std::make_shared<btBoxShape>(ToBullet(extents));
+                made->setMargin(Margin);
+        }
+        entry = made;
+        // Sizes that are no longer held, as of a collider whose scale is tweened, are swept out now and then.
+        if (_shapes.size() > 2 * _sweptSize + 64) {
+            std::erase_if(_shapes, [](const auto& pair) { return pair.second.expired(); });
+            _sweptSize = _shapes.size();
+        }
+        return made;
+    }
+
+private:
+    using Key = std::array<std::uint32_t, 4>;
+    std::map<Key, std::weak_ptr<const btConvexShape>> _shapes;
+    size_t _sweptSize = 0;
+};
+
+ConvexCache& SharedConvexes() {
+    static ConvexCache cache;
+    return cache;
+}
+
 std::optional<SurfacePoint> Within(const btPointCollector& nearest, float maxGap) {
     if (!nearest.m_hasResult || nearest.m_distance > maxGap) return {};
     return SurfacePoint{FromBullet(nearest.m_pointInWorld), FromBullet(nearest.m_normalOnBInWorld), nearest.m_distance};
@@ -115,13 +157,12 @@ void Shape::Set(const CollisionGeometry& geometry) {
         _bounds = {geometry.pose.position, {}};
         return;
     }
-    _transform = ToBullet(geometry.pose);
     if (geometry.kind == CollisionGeometry::Kind::Capsule) {
         const Vector3 spine = geometry.pose.rotation * Vector3(0, _extents.y - _extents.x, 0);
         _bounds = {geometry.pose.position, (glm::abs(spine) + _extents.x) * 2.0f};
     } else {
         btVector3 min, max;
-        _convex->getAabb(_transform, min, max);
+        _convex->getAabb(transform(), min, max);
         _bounds = Bounds::FromMinMax(FromBullet(min), FromBullet(max));
     }
 }
@@ -131,28 +172,39 @@ void Shape::Build(const CollisionGeometry& geometry) {
     _convex = nullptr;
     if (!HasVolume(geometry)) return;
     _extents = glm::max(glm::abs(geometry.extents), MinExtent);
-    switch (geometry.kind) {
-        case CollisionGeometry::Kind::Box:
-            _convex = &_storage.emplace<btBoxShape>(ToBullet(_extents));
-            _convex->setMargin(Margin);
-            break;
-        case CollisionGeometry::Kind::Sphere: _convex = &_storage.emplace<btSphereShape>(_extents.x); break;
-        case CollisionGeometry::Kind::Capsule:
-            _convex = &_storage.emplace<btCapsuleShape>(_extents.x, 2 * (_extents.y - _extents.x));
-            break;
-        case CollisionGeometry::Kind::Hull: {
-            auto& hull = _storage.emplace<btConvexHullShape>();
-            Bounds box{geometry.points.front() * geometry.extents, {}};
-            for (const Vector3& point : geometry.points) {
-                hull.addPoint(ToBullet(point * geometry.extents), false);
-                box.Include(point * geometry.extents);
-            }
-            hull.setMargin(Margin);
-            hull.recalcLocalAabb();
-            _extents = glm::max(box.extents(), MinExtent);
-            _convex = &hull;
-        }
+    if (geometry.kind != CollisionGeometry::Kind::Hull) {
+        _convex = SharedConvexes().Find(geometry.kind, _extents);
+        return;
     }
+    auto hull = std::make_shared<btConvexHullShape>();
+    Bounds box{geometry.points.front() * geometry.extents, {}};
+    for (const Vector3& point : geometry.points) {
+        hull->addPoint(ToBullet(point * geometry.extents), false);
+        box.Include(point * geometry.extents);
+    }
+    hull->setMargin(Margin);
+    hull->recalcLocalAabb();
+    _extents = glm::max(box.extents(), MinExtent);
+    _convex = std::move(hull);
+}
+
+std::unique_ptr<btConvexShape> Shape::Copy() const {
+    switch (_geometry.kind) {
+        case CollisionGeometry::Kind::Sphere: return std::make_unique<btSphereShape>(_extents.x);
+        case CollisionGeometry::Kind::Capsule:
+            return std::make_unique<btCapsuleShape>(_extents.x, 2 * (_extents.y - _extents.x));
+        case CollisionGeometry::Kind::Box: {
+            auto box = std::make_unique<btBoxShape>(ToBullet(_extents));
+            box->setMargin(Margin);
+            return box;
+        }
+        case CollisionGeometry::Kind::Hull: break;
+    }
+    const auto& hull = static_cast<const btConvexHullShape&>(*_convex);
+    auto copy = std::make_unique<btConvexHullShape>(&hull.getUnscaledPoints()->getX(), hull.getNumPoints());
+    copy->setMargin(Margin);
+    copy->recalcLocalAabb();
+    return copy;
 }
 
 std::optional<SurfacePoint> Shape::Contact(const Shape& other, float maxGap, const Vector3& offset) const {
@@ -161,20 +213,22 @@ std::optional<SurfacePoint> Shape::Contact(const Shape& other, float maxGap, con
     if (std::max({gaps.x, gaps.y, gaps.z}) > std::max(maxGap, 0.0f)) return {};
 
     btGjkPairDetector::ClosestPointInput input;
-    input.m_transformA = btTransform(_transform.getBasis(), _transform.getOrigin() + ToBullet(offset));
-    input.m_transformB = other._transform;
+    input.m_transformA = ToBullet(Pose{pose().position + offset, pose().rotation});
+    input.m_transformB = other.transform();
     btPointCollector nearest;
     if (_geometry.kind == CollisionGeometry::Kind::Box && other._geometry.kind == CollisionGeometry::Kind::Box) {
         // Many times faster on a pile, but it sees only overlaps, so this box is grown by the gap.
         const float growth = std::max(maxGap, 0.0f);
         const btBoxShape grown(ToBullet(_extents + growth));
-        btBoxBoxDetector(&grown, &std::get<btBoxShape>(other._storage)).getClosestPoints(input, nearest, nullptr);
+        btBoxBoxDetector(&grown, static_cast<const btBoxShape*>(other._convex.get()))
+            .getClosestPoints(input, nearest, nullptr);
         nearest.m_distance += growth;
         return Within(nearest, maxGap);
     }
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
-    btGjkPairDetector(_convex, other._convex, &simplex, &penetration).getClosestPoints(input, nearest, nullptr);
+    btGjkPairDetector(_convex.get(), other._convex.get(), &simplex, &penetration)
+        .getClosestPoints(input, nearest, nullptr);
     if (nearest.m_hasResult) return Within(nearest, maxGap);
     // Bullet finds no way out for shapes that share their core exactly.
     const Vector3 center = _bounds.center + offset;
@@ -212,7 +266,7 @@ std::optional<SurfacePoint> Shape::Raycast(const Ray& ray, float maxDistance) co
     const Pose to{ray.PointAt(stretch->leave), {}};
     btCollisionObject object;
     btCollisionWorld::ClosestRayResultCallback hit(ToBullet(from.position), ToBullet(to.position));
-    btCollisionWorld::rayTestSingle(ToBullet(from), ToBullet(to), &object, _convex, _transform, hit);
+    btCollisionWorld::rayTestSingle(ToBullet(from), ToBullet(to), &object, _convex.get(), transform(), hit);
     if (!hit.hasHit() || hit.m_closestHitFraction <= 0) return {};
     const float distance = Math::Lerp(stretch->enter, stretch->leave, hit.m_closestHitFraction);
     return SurfacePoint{ray.PointAt(distance), FromBullet(hit.m_hitNormalWorld), distance};
@@ -237,8 +291,8 @@ std::optional<SurfacePoint> Shape::Cast(const Shape& moving, const Vector3& dire
     const Pose to{path.PointAt(stretch->leave), from.rotation};
     btCollisionObject object;
     btCollisionWorld::ClosestConvexResultCallback hit(ToBullet(from.position), ToBullet(to.position));
-    btCollisionWorld::objectQuerySingle(moving._convex, ToBullet(from), ToBullet(to), &object, _convex, _transform, hit,
-                                        0);
+    btCollisionWorld::objectQuerySingle(moving._convex.get(), ToBullet(from), ToBullet(to), &object, _convex.get(),
+                                        transform(), hit, 0);
     if (!hit.hasHit()) return {};
     return SurfacePoint{FromBullet(hit.m_hitPointWorld), FromBullet(hit.m_hitNormalWorld),
                         Math::Lerp(stretch->enter, stretch->leave, hit.m_closestHitFraction)};
@@ -256,9 +310,10 @@ std::vector<Vector3> Shape::Triangles() const {
                 corners.push_back(pose().position + pose().rotation * (side * _extents));
             }
         }
-    } else if (btShapeHull hull(_convex); hull.buildHull(0)) {
+    } else if (btShapeHull hull(_convex.get()); hull.buildHull(0)) {
+        const btTransform placed = transform();
         for (const unsigned index : std::span(hull.getIndexPointer(), hull.numIndices())) {
-            corners.push_back(FromBullet(_transform * hull.getVertexPointer()[index]));
+            corners.push_back(FromBullet(placed * hull.getVertexPointer()[index]));
         }
     }
     return corners;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -25,7 +25,8 @@ struct SurfacePoint {
     float distance = 0;
 };
 
-/// A convex volume placed in the world, and the exact tests on it. The tests need a shape that is not empty.
+/// A convex volume placed in the world, and the exact tests on it. The tests need a shape that is not empty. Shapes of
+/// the same kind and size share Bullet's shape, which therefore carries no pointer back to them; see `Copy`.
 class Shape {
 public:
     Shape() = default;
@@ -39,8 +40,10 @@ public:
     void Set(const CollisionGeometry& geometry);
 
     bool isEmpty() const { return _convex == nullptr; }
-    btConvexShape& convex() const { return *_convex; }
-    const btTransform& transform() const { return _transform; }
+    const btConvexShape& convex() const { return *_convex; }
+    /// A Bullet shape of its own, the same as `convex`, for a caller that tags it. The shape must not be empty.
+    std::unique_ptr<btConvexShape> Copy() const;
+    btTransform transform() const { return ToBullet(_geometry.pose); }
     const Pose& pose() const { return _geometry.pose; }
     const Bounds& bounds() const { return _bounds; }
     /// Half the size along the shape's own axes.
@@ -66,9 +69,7 @@ private:
     std::optional<bool> MeetsRound(const Shape& round) const;
     std::optional<SurfacePoint> RaycastBox(const Ray& ray, float maxDistance) const;
 
-    std::variant<std::monostate, btBoxShape, btSphereShape, btCapsuleShape, btConvexHullShape> _storage;
-    btConvexShape* _convex = nullptr;
-    btTransform _transform = btTransform::getIdentity();
+    std::shared_ptr<const btConvexShape> _convex;
     CollisionGeometry _geometry;
     Bounds _bounds;
     Vector3 _extents;

@@ -24,9 +24,11 @@ bool ShapesCollide(const btCollisionShape* a, const btCollisionShape* b) {
     return !first || !second || first->Meets(*second);
 }
 
-btCollisionShape* Tagged(Volume& volume) {
-    volume.shape.convex().setUserPointer(&volume);
-    return &volume.shape.convex();
+/// A volume's shape in Bullet's world, with a pointer back to it: the volume's own shape is shared.
+std::unique_ptr<btConvexShape> Tagged(Volume& volume) {
+    auto copy = volume.shape.Copy();
+    copy->setUserPointer(&volume);
+    return copy;
 }
 
 Vector3 LocalCenter(const Volume& volume, const Pose& frame) {
@@ -92,8 +94,8 @@ struct Simulation::Bullet {
 };
 
 struct Simulation::StandIn {
-    explicit StandIn(Volume& of) : volume(of), place(of.standIn) {
-        object.setCollisionShape(Tagged(of));
+    explicit StandIn(Volume& of) : volume(of), place(of.standIn), shape(Tagged(of)) {
+        object.setCollisionShape(shape.get());
         object.setWorldTransform(of.shape.transform());
         object.setFriction(Friction);
         // Asleep, it is left where it is filed; it still stops the awake bodies.
@@ -102,6 +104,7 @@ struct Simulation::StandIn {
 
     Volume& volume;
     int& place;
+    std::unique_ptr<btConvexShape> shape;
     btCollisionObject object;
     bool isNeeded = true;
 };
@@ -120,7 +123,9 @@ struct Simulation::Rigid {
             inertia = {};
         }
         for (Volume* part : parts) {
-            compound.addChildShape(ToBullet(CenterPose(actor)).inverseTimes(part->shape.transform()), Tagged(*part));
+            shapes.push_back(Tagged(*part));
+            compound.addChildShape(ToBullet(CenterPose(actor)).inverseTimes(part->shape.transform()),
+                                   shapes.back().get());
             inertia += InertiaOf(*part, actor.pose) * (Bulk(*part) / bulk);
         }
         // Bullet's solver cannot hold a body that turns more freely than this.
@@ -160,6 +165,7 @@ struct Simulation::Rigid {
 
     int& place;
     std::vector<Volume*> parts;
+    std::vector<std::unique_ptr<btConvexShape>> shapes;
     /// Of mass, from the body's origin.
     Vector3 center;
     Vector3 inertia{1, 1, 1};
