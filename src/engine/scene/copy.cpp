@@ -25,6 +25,7 @@ SceneObject& CopyShape(const SceneObject& original, Remap& remap, std::vector<Pa
     remap.Add(original, copy);
     remap.Add(from, to);
 
+    copy.ReserveComponents(original.components().size());
     for (const auto& component : original.components()) {
         if (component.get() == &from || !component->isAlive()) continue;
         const TypeInfo& type = component->type();

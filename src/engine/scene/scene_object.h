@@ -58,6 +58,8 @@ public:
     }
     /// Adds a component without creating it.
     Component& Attach(std::unique_ptr<Component> component, const TypeInfo& type);
+    /// Makes room for that many components in all, as a copy that knows its count does.
+    void ReserveComponents(size_t count) { _components.reserve(count); }
     /// The transform comes first. One destroyed in this frame may still be listed.
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
