@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -14,8 +12,9 @@ namespace Quillmoor {
 /// Resets a pool's items to their template's local pose and 3D physics switches.
 class ItemFormat {
 public:
-    /// Looks up a new item's body and collider, and with the first item the template's.
-    void Enrol(const Engine::Component& prefab, Engine::Component& item);
+    /// Looks up the template's body and collider, with the first item.
+    void Enrol(const Engine::Component& prefab);
+    /// Looks the item's up each time: a pool may hold tens of thousands of items, and hands one out seldom.
     void Apply(const Engine::Component& prefab, Engine::Component& item) const;
 
 private:
@@ -26,7 +25,6 @@ private:
 
     bool _hasLookedAtPrefab = false;
     Parts _prefabParts;
-    std::unordered_map<Engine::Ref<Engine::Component>, Parts> _itemParts;
 };
 
 } // namespace Quillmoor

@@ -38,7 +38,7 @@ public:
         item->gameObject().SetName(_prefab->name() + "_" + std::to_string(this->_pooled.size()));
         item->transform().SetLocalPosition({});
         item->transform().SetLocalScale(_prefab->transform().localScale());
-        _format.Enrol(*_prefab, *item);
+        _format.Enrol(*_prefab);
         this->_pooled.push_back(item);
         this->Collect(*item);
         return item;
