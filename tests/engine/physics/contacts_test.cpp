@@ -261,10 +261,16 @@ TEST_F(ContactsTest, TheLayerMatrixAndIgnoredPairsHoldForTriggersAndSolids) {
     staff->gameObject().SetLayer(Layers::Find("Staff"));
     WithBody(staff);
     WithBody(ghost);
+    // Each part of a body meets what its own layer meets: this one sinks its foot into the floor.
+    const auto upper = Box("Upper", {-5, 1.5f, 0}), foot = Box("Foot", {-5, 0.5f, 0});
+    foot->gameObject().SetLayer(Layers::Find("Staff"));
+    foot->transform().SetParent(upper->transform());
+    WithBody(upper);
     RunFor(1);
     EXPECT_THAT(area->Take(), IsEmpty());
     EXPECT_LT(staff->transform().position().y, -3);
     EXPECT_NEAR(ghost->transform().position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(upper->transform().position().y, 0.5f, 0.02f);
 
     Physics::IgnoreCollision(*floor, *ghost);
     RunFor(1);
