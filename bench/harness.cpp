@@ -1,6 +1,10 @@
 #include "harness.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +27,22 @@ namespace Bench {
 
 EmptyWorld::EmptyWorld() : _runtime({.contentFolders = {Testing::InProject("assets")}, .dataFolder = _data.path()}) {
     _runtime.Start();
+}
+
+double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+long ResidentMiB() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE) >> 20;
 }
 
 std::size_t AllocationCount() { return allocations; }

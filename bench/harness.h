@@ -20,6 +20,12 @@ private:
     Engine::Runtime _runtime;
 };
 
+/// The time that this thread has spent on a processor: a frame's cost, whatever else the machine runs.
+double ThreadMicroseconds();
+
+/// The process's resident memory.
+long ResidentMiB();
+
 /// Calls of operator new on this thread so far.
 std::size_t AllocationCount();
 

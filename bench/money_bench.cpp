@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
 #include <fmt/format.h>
@@ -13,9 +12,7 @@
 #include "game/resources/resource_object.h"
 #include "game/stage/stage.h"
 #include "harness.h"
-#include "playthrough/hand.h"
-#include "playthrough/play.h"
-#include "playthrough/shop_view.h"
+#include "shop.h"
 #include "utils/random.h"
 
 namespace Bench {
@@ -23,63 +20,16 @@ namespace {
 
 using namespace Engine;
 
-const Testing::TemporaryFolder& PlayedShop() {
-    static const Testing::TemporaryFolder folder;
-    static const bool isPlayed = [] {
-        const Playthrough::Outcome outcome = Playthrough::Play({.game = {.dataFolder = folder.path(), .seed = 1}});
-        if (!outcome.isComplete) throw std::runtime_error("The automatic player did not finish the shop.");
-        return true;
-    }();
-    (void)isPlayed;
-    return folder;
-}
-
-long ResidentMiB() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return resident * sysconf(_SC_PAGESIZE) >> 20;
-}
-
-double ThreadMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
-
-long MoneyLying() {
-    long lying = 0;
-    for (const auto& cash : Playthrough::ShopView().LyingCash()) lying += cash.amount;
-    return lying;
-}
-
 /// The finished, fully staffed shop with its money collected, then left alone while the money piles up: the frame's
 /// processor time and the process's memory as 0, 5,000, 10,000, 20,000 and 40,000 money lie uncollected, then what
 /// drawing a frame with them all costs. One run takes the shop through about two game hours, so each level is measured
 /// once, over a minute of frames; the medians of a busy minute and a quiet one differ by up to twice.
 void MoneyPilingUp(benchmark::State& state) {
     const Testing::TemporaryFolder data;
-    for (const char* file : {"Stage_IvoryShop", "preferences.json"}) {
-        std::filesystem::copy_file(PlayedShop() / file, data / file);
-    }
-    auto game =
-        std::make_unique<App::Application>(App::Options{.dataFolder = data.path(), .seed = 1, .isHeadless = true});
-    game->Start();
+    auto game = StartFinishedShop(data);
     Runtime& runtime = game->runtime();
     for (int frame = 0; frame < 60 * 60; ++frame) runtime.Step(FrameSeconds);
-    {
-        const Playthrough::ShopView shop;
-        Playthrough::Hand hand(shop, [] { return false; });
-        const double end = Time::time() + 120;
-        for (auto cash = shop.LyingCash(); !cash.empty() && Time::time() < end; cash = shop.LyingCash()) {
-            std::ranges::sort(cash, {}, [&](const auto& each) { return shop.DistanceTo(each.position); });
-            hand.WalkTo(cash.front().position);
-            hand.Pause(0.3f);
-        }
-    }
+    CollectAll();
 
     const auto measure = [&](const std::string& level) {
         std::vector<double> costs;
@@ -99,12 +49,12 @@ void MoneyPilingUp(benchmark::State& state) {
         state.counters["p99_us_" + level] = costs[costs.size() * 99 / 100];
         state.counters["allocations_" + level] = static_cast<double>(made[made.size() / 2]);
         state.counters["resident_MiB_" + level] = static_cast<double>(ResidentMiB());
-        state.counters["lying_" + level] = static_cast<double>(MoneyLying());
+        state.counters["lying_" + level] = static_cast<double>(LyingMoney());
     };
     for (auto _ : state) {
         measure("0");
         for (const long lying : {5'000L, 10'000L, 20'000L, 40'000L}) {
-            while (MoneyLying() < lying) {
+            while (LyingMoney() < lying) {
                 for (int frame = 0; frame < 600; ++frame) runtime.Step(FrameSeconds);
             }
             measure(fmt::format("{}", lying));
@@ -123,12 +73,7 @@ BENCHMARK(MoneyPilingUp)->Unit(benchmark::kSecond)->Iterations(1);
 /// how much memory it holds. Quicker to reach than the shop's own piling up.
 void BillsAtRest(benchmark::State& state) {
     const Testing::TemporaryFolder data;
-    for (const char* file : {"Stage_IvoryShop", "preferences.json"}) {
-        std::filesystem::copy_file(PlayedShop() / file, data / file);
-    }
-    auto game =
-        std::make_unique<App::Application>(App::Options{.dataFolder = data.path(), .seed = 1, .isHeadless = true});
-    game->Start();
+    auto game = StartFinishedShop(data);
     Runtime& runtime = game->runtime();
     for (int frame = 0; frame < 600; ++frame) runtime.Step(FrameSeconds);
     auto& stage = *FindInScenes<VavuroVero::Stage>();
@@ -166,7 +111,7 @@ void BillsAtRest(benchmark::State& state) {
     state.counters["heap_bytes_a_bill"] = (heap() - heapBefore) / static_cast<double>(std::max(1L, state.range(0)));
     state.counters["resident_MiB_before"] = static_cast<double>(residentBefore);
     state.counters["resident_MiB"] = static_cast<double>(ResidentMiB());
-    state.counters["lying"] = static_cast<double>(MoneyLying());
+    state.counters["lying"] = static_cast<double>(LyingMoney());
 }
 BENCHMARK(BillsAtRest)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

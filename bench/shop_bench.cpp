@@ -19,26 +19,12 @@
 #include "engine/scene/lookup.h"
 #include "game/stage/stage.h"
 #include "harness.h"
-#include "playthrough/hand.h"
-#include "playthrough/play.h"
-#include "playthrough/shop_view.h"
+#include "shop.h"
 
 namespace Bench {
 namespace {
 
 using namespace Engine;
-
-/// The finished shop of a free playthrough, as its data folder.
-const Testing::TemporaryFolder& FinishedShop() {
-    static const Testing::TemporaryFolder folder;
-    static const bool isPlayed = [] {
-        const Playthrough::Outcome outcome = Playthrough::Play({.game = {.dataFolder = folder.path(), .seed = 1}});
-        if (!outcome.isComplete) throw std::runtime_error("The automatic player did not finish the shop.");
-        return true;
-    }();
-    (void)isPlayed;
-    return folder;
-}
 
 /// What the shop's frame steps, for the bare libraries to step as much.
 struct Census {
@@ -59,50 +45,10 @@ struct Measured {
 };
 std::map<long, Measured> measuredShops;
 
-long ResidentMiB() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return resident * sysconf(_SC_PAGESIZE) >> 20;
-}
-
-/// The time that this thread has spent on a processor: the frame's cost, whatever else the machine runs.
-double ThreadMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
-
-long LyingMoney() {
-    long lying = 0;
-    for (const auto& cash : Playthrough::ShopView().LyingCash()) lying += cash.amount;
-    return lying;
-}
-
-/// The player walks to every pile and bill of money, nearest first, for at most two minutes.
-void CollectAll() {
-    const Playthrough::ShopView shop;
-    Playthrough::Hand hand(shop, [] { return false; });
-    const double end = Time::time() + 120;
-    for (auto cash = shop.LyingCash(); !cash.empty() && Time::time() < end; cash = shop.LyingCash()) {
-        std::ranges::sort(cash, {}, [&](const auto& each) { return shop.DistanceTo(each.position); });
-        hand.WalkTo(cash.front().position);
-        hand.Pause(0.3f);
-    }
-}
-
 /// The finished, fully staffed shop from its save, played for a minute and then left alone until `lying` money lies
 /// uncollected, or with all of it collected.
 std::unique_ptr<App::Application> OpenShop(const Testing::TemporaryFolder& data, long lying) {
-    for (const char* file : {"Stage_IvoryShop", "preferences.json"}) {
-        std::filesystem::copy_file(FinishedShop() / file, data / file);
-    }
-    auto game =
-        std::make_unique<App::Application>(App::Options{.dataFolder = data.path(), .seed = 1, .isHeadless = true});
-    game->Start();
+    auto game = StartFinishedShop(data);
     Runtime& runtime = game->runtime();
     for (int frame = 0; frame < 60 * 60; ++frame) runtime.Step(FrameSeconds);
     if (lying == 0) {
