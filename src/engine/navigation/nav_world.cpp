@@ -32,10 +32,11 @@ bool IsWalledOff(const Vector3& from, const Vector3& to) {
 
 NavWorld::NavWorld() {
     Runtime::Current().At(FrameStep::Agents, [this] { Step(); });
-    Shared<PhysicsWorld>().onSceneryChanged = [this](const Collider& collider, const Bounds& bounds) {
-        NoteChange(collider, bounds);
-    };
+    _sceneryWatch = Shared<PhysicsWorld>().onSceneryChanged.Add(
+        [this](const Collider& collider, const Bounds& bounds) { NoteChange(collider, bounds); });
 }
+
+NavWorld::~NavWorld() { Shared<PhysicsWorld>().onSceneryChanged.Remove(_sceneryWatch); }
 
 void NavWorld::Add(NavSurface& surface) {
     _surfaces.push_back(&surface);

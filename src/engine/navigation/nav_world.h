@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/navigation/crowd.h"
 
 namespace Engine {
@@ -29,6 +30,8 @@ public:
     };
 
     NavWorld();
+    NavWorld(const NavWorld&) = delete;
+    ~NavWorld();
 
     void Add(NavSurface& surface);
     void Remove(NavSurface& surface);
@@ -54,6 +57,8 @@ private:
     std::vector<NavObstacle*> _obstacles;
     /// Scenery that keeps changing, as a growing building does, is baked only this often.
     float _untilNextBake = 0;
+    /// The physics world is older, so it outlives this.
+    Subscription _sceneryWatch = Subscription::None;
 };
 
 } // namespace Engine

@@ -92,6 +92,14 @@ std::vector<Ref<Collider>> OverlapBox(const Vector3& center, const Vector3& half
     return found;
 }
 
+void ForEachAwake(LayerMask layers, const std::function<void(Collider&, const Bounds&)>& visit) {
+    Shared<PhysicsWorld>().ForEachAwake(layers.bits, [&](const Volume& volume) {
+        if (!volume.shape.isEmpty()) visit(volume.collider, volume.shape.bounds());
+    });
+}
+
+Event<const Collider&, const Bounds&>& sceneryChanged() { return Shared<PhysicsWorld>().onSceneryChanged; }
+
 void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     SetIgnored(a, b, ignore);
     SetIgnored(b, a, ignore);

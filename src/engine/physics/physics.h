@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/math/ray.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
@@ -37,6 +39,13 @@ std::optional<RaycastHit> BoxCast(const Ray& path, const Vector3& halfExtents, c
 std::vector<Ref<Collider>> OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                       const Quaternion& rotation = {}, LayerMask layers = LayerMask::All(),
                                       TriggerRule triggers = TriggerRule::Collide);
+
+/// Calls `visit` with each collider of those layers whose body is awake, and its bounds as the last physics step left
+/// them: whatever could touch something at rest.
+void ForEachAwake(LayerMask layers, const std::function<void(Collider&, const Bounds&)>& visit);
+/// Raised with the bounds of a solid without a body that comes, goes or moves, once where it was and once where it is.
+/// Its subscribers must change nothing in the physics.
+Event<const Collider&, const Bounds&>& sceneryChanged();
 
 /// The two neither collide nor trigger each other, until told otherwise; switching them off and on changes nothing.
 void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);

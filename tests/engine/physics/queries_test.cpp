@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/graphics/camera.h"
 #include "engine/input/pointer_handlers.h"
 #include "physics_fixture.h"
@@ -74,6 +76,51 @@ TEST_F(QueriesTest, AColliderIsFoundUnderTheLayerThatItHasNow) {
     box->gameObject().SetLayer(Layers::Find("Default"));
     EXPECT_THAT(Physics::OverlapBox({}, half, {}, ground), testing::IsEmpty());
     EXPECT_THAT(Physics::OverlapBox({}, half), testing::ElementsAre(box));
+}
+
+TEST_F(QueriesTest, WhatMovesAndWhatChangesInTheSceneryAreToldWhereTheLastStepLeftThem) {
+    Floor();
+    const auto ball = WithBody(Box("Ball", {0, 0.5f, 0}));
+    const auto feeler = Box("Feeler", {0, 0.5f, 0}, Vector3(0.2f));
+    feeler->SetTrigger(true);
+    feeler->transform().SetParent(ball->transform());
+    const auto resting = WithBody(Box("Resting", {5, 0.5f, 0}));
+    const auto grounded = WithBody(Box("Grounded", {-5, 0.5f, 0}));
+    grounded->gameObject().SetLayer(Layers::Find("Ground"));
+    const auto awake = [](LayerMask layers) {
+        std::map<std::string, Bounds> found;
+        Physics::ForEachAwake(layers,
+                              [&](Collider& collider, const Bounds& bounds) { found[collider.name()] = bounds; });
+        return found;
+    };
+    ASSERT_TRUE(RunUntil([&] { return resting->isSleeping() && ball->isSleeping() && grounded->isSleeping(); }));
+    EXPECT_THAT(awake(LayerMask::All()), testing::IsEmpty());
+
+    ball->SetVelocity({0, 5, 0});
+    grounded->SetVelocity({0, 5, 0});
+    RunSteps(1);
+    const auto rising = awake(LayerMask::Of({"Default"}));
+    ASSERT_THAT(rising, testing::SizeIs(2));
+    EXPECT_THAT(rising.at("Ball").center, Near(ball->position(), 1e-5f));
+    EXPECT_THAT(rising.at("Feeler").size, Near(Vector3(0.2f), 1e-5f));
+    EXPECT_THAT(awake(LayerMask::Of({"Ground"})), testing::SizeIs(1));
+
+    std::vector<Bounds> changes;
+    struct Watch {
+        Subscription subscription;
+        ~Watch() { Physics::sceneryChanged().Remove(subscription); }
+    } const watch{
+        Physics::sceneryChanged().Add([&](const Collider&, const Bounds& bounds) { changes.push_back(bounds); })};
+    RunSteps(5);
+    EXPECT_THAT(changes, testing::IsEmpty()) << "bodies are no scenery";
+    const auto wall = Box("Wall", {0, 1, 4});
+    RunSteps(1);
+    wall->transform().SetPosition({0, 1, 8});
+    RunSteps(1);
+    ASSERT_THAT(changes, testing::SizeIs(3));
+    EXPECT_THAT(changes[0].center, Near({0, 1, 4}, 1e-5f)) << "where it came";
+    EXPECT_THAT(changes[1].center, Near({0, 1, 4}, 1e-5f)) << "where it left";
+    EXPECT_THAT(changes[2].center, Near({0, 1, 8}, 1e-5f)) << "and where it went";
 }
 
 TEST_F(QueriesTest, AConvexColliderKeepsTheHullOfItsPoints) {

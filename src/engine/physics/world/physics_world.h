@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/event.h"
 #include "engine/physics/world/actor.h"
 #include "engine/physics/world/contacts.h"
 #include "engine/physics/world/mover.h"
@@ -17,8 +18,8 @@ class PhysicsWorld {
 public:
     PhysicsWorld();
 
-    /// A solid without a body has come, gone or moved within these bounds. It must not touch the world.
-    std::function<void(const Collider&, const Bounds&)> onSceneryChanged = [](auto&&...) {};
+    /// A solid without a body has come, gone or moved within these bounds. Its subscribers must not touch the world.
+    Event<const Collider&, const Bounds&> onSceneryChanged;
 
     void Add(Volume& volume);
     void Remove(Volume& volume);
@@ -43,6 +44,16 @@ public:
     std::span<Volume* const> Find(const Bounds& box, std::uint32_t layers = ~0u);
 
     const Vector3& gravity() const;
+
+    /// Visits each volume of those layers (bits) whose body is awake, as the last step left it.
+    template <class Visit>
+    void ForEachAwake(std::uint32_t layers, Visit visit) const {
+        for (const Actor* actor : _awake) {
+            for (const Volume* volume : actor->volumes) {
+                if (volume->layerBit & layers) visit(*volume);
+            }
+        }
+    }
 
 private:
     void Refresh(Volume& volume);
