@@ -54,13 +54,27 @@ NamedColors ModelRenderer::CollectColors() const {
     return colors;
 }
 
+void ModelRenderer::ShowAs(const ModelRenderer& other) {
+    _model = other._model;
+    _piece = other._piece;
+    _colors = other._colors;
+    _sections = nullptr;
+    castsShadows = other.castsShadows;
+    receivesShadows = other.receivesShadows;
+    sortingOrder = other.sortingOrder;
+    SetMaterials(other.materials());
+}
+
 void ModelRenderer::Submit(ViewBuilder& view) {
-    if (!_model) return;
-    if (!_sections) _sections = &piece()->Merged(CollectColors());
     const Matrix4& matrix = transform().localToWorld();
     if (matrix != _lastMatrix) _lastMoveFrame = Time::frameCount();
     _lastMatrix = matrix;
+    SubmitAt(view, matrix, Time::frameCount() - _lastMoveFrame >= FramesUntilStill);
+}
 
+void ModelRenderer::SubmitAt(ViewBuilder& view, const Matrix4& matrix, bool isStill) {
+    if (!_model) return;
+    if (!_sections) _sections = &piece()->Merged(CollectColors());
     for (const auto& [mesh, slot, isTransparent] : *_sections) {
         Look look = MaterialAt(slot).look();
         look.receivesShadows = receivesShadows;
@@ -70,7 +84,7 @@ void ModelRenderer::Submit(ViewBuilder& view) {
                   .matrix = matrix,
                   .sortingOrder = sortingOrder,
                   .castsShadow = castsShadows,
-                  .isStill = Time::frameCount() - _lastMoveFrame >= FramesUntilStill});
+                  .isStill = isStill});
     }
 }
 

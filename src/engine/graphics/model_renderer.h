@@ -14,8 +14,13 @@ public:
     /// What it shows; null without a model. Throws ContentError when the model has no such piece.
     const ModelPiece* piece() const;
 
+    /// Shows what that renderer shows, as it shows it.
+    void ShowAs(const ModelRenderer& other);
+
     Bounds bounds() const override;
     void Submit(ViewBuilder& view) override;
+    /// Hands in what it shows with that world matrix instead of its own.
+    void SubmitAt(ViewBuilder& view, const Matrix4& matrix, bool isStill);
 
     bool castsShadows = true;
     bool receivesShadows = true;

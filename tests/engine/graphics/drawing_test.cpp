@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/model_instances.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/quality.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -160,6 +161,46 @@ TEST_F(DrawingTest, DifferentModelsShareADrawCallAndStillMoveMirrorAndVanishAlon
     const Color expected[] = {Colors::Black, Colors::Black, Colors::Red,   Colors::Red,
                               Colors::Black, Colors::Black, Colors::Black, Colors::Red};
     for (int i = 0; i < 8; ++i) EXPECT_THAT(At(picture, {i - 4, 0, 0}), LooksLike(expected[i])) << i;
+}
+
+TEST_F(DrawingTest, InstancesLookAsTheirModelWouldAtEachPlaceAndShareItsDrawCall) {
+    struct Place {
+        Vector3 position;
+        float degrees;
+        Vector3 scale;
+        Matrix4 matrix() const { return Math::Compose(position, Math::AngleAxis(degrees, Axis::Forward), scale); }
+    };
+    const Place places[] = {{{-3, 1, 0}, 30, Vector3(1)}, {{0, -2, 0}, 0, {2, 1, 1}}, {{3, 2, 0}, 0, Vector3(1)}};
+    const auto palette = Spawn<Palette>(R"({"components": {"Palette": {"colors": {"coat": "#0f0"}}}})");
+    const auto look = Show(R"({"quad": 1, "color": "coat"}, {"quad": 0.5, "at": [0.5, 0, -0.01]})", {0, 4, 0});
+    look->SetEnabled(false);
+    std::vector<Ref<ModelRenderer>> copies;
+    for (const auto& [position, degrees, scale] : places) {
+        const auto copy = copies.emplace_back(Instantiate(look, palette->transform()));
+        copy->SetEnabled(true);
+        copy->transform().SetLocalPosition(position);
+        copy->transform().SetLocalRotation(Math::AngleAxis(degrees, Axis::Forward));
+        copy->transform().SetLocalScale(scale);
+    }
+    RunFor(3);
+    const Bitmap whole = Shoot();
+    const int wholeCalls = Shared<Graphics>().stats().drawCalls;
+    for (const auto& copy : copies) copy->SetEnabled(false);
+
+    const auto shown = SceneObject::Create("Instances", palette->transform());
+    const auto instances = shown->Add<ModelInstances>();
+    const auto ownLook = Instantiate(look, shown->transform());
+    ownLook->SetEnabled(true);
+    instances->SetLook(ownLook);
+    instances->SetArea(Bounds::FromMinMax({-3, -2, 0}, {3, 2, 0}));
+    instances->places = [&](const ModelInstances::Visit& visit) {
+        for (const Place& place : places) visit(place.matrix());
+    };
+    const Bitmap instanced = Shoot();
+    EXPECT_EQ(instanced.pixels(), whole.pixels());
+    EXPECT_EQ(Shared<Graphics>().stats().drawCalls, wholeCalls);
+    EXPECT_THAT(At(instanced, {0, 4, 0}), LooksLike(Colors::Black)) << "the look is not drawn at its own place";
+    EXPECT_THAT(At(instanced, {0, -2, 0}), LooksLike(Colors::Green));
 }
 
 TEST_F(DrawingTest, TheNearestPaletteColoursAModel) {
