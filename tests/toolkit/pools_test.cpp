@@ -143,6 +143,27 @@ TEST_F(PoolsTest, AReusedItemIsLikeItsTemplateOnlyWithFormat) {
     }
 }
 
+TEST_F(PoolsTest, AReleasedItemIsDestroyedAndNeverHandedOutAgain) {
+    const auto pantry = MakePantry(R"({"pool": {"_prefab": "@Bun", "_container": "."}})");
+    auto& pool = pantry->pool;
+    std::vector<Ref<Body>> buns;
+    for (int i = 0; i < 5; ++i) buns.push_back(pool.Get());
+    const auto name = [](const Ref<Body>& bun) { return bun->name(); };
+
+    // In use or free, and with another given back before or after it.
+    pool.Release(*buns[1]);
+    buns[3]->gameObject().SetActive(false);
+    pool.Release(*buns[3]);
+    buns[0]->gameObject().SetActive(false);
+    pool.Release(*buns[4]);
+    RunFrames(1);
+    EXPECT_FALSE(buns[1] || buns[3] || buns[4]);
+    EXPECT_THAT(pool.pooled(), ElementsAre(buns[0], buns[2]));
+    EXPECT_EQ(pool.Get(), buns[0]);
+    EXPECT_EQ(name(pool.Get()), "Bun_5") << "a new one, named apart from all that were made";
+    EXPECT_THAT(pool.pooled(), SizeIs(3));
+}
+
 TEST_F(PoolsTest, AnItemDestroyedWithItsHolderIsReplaced) {
     const auto pantry = MakePantry(R"({"pool": {"_prefab": "@Cake", "_container": "."}})");
     const auto shelf = MakeShelf();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "toolkit/pools/transform_pooling_container.h"
 
 namespace Quillmoor {
@@ -19,6 +21,24 @@ public:
         // Watched from its first rest on, so that the count is of items given back.
         if (!_switchOffs) _switchOffs = std::make_shared<std::uint64_t>(0);
         ObjectOf(item).CountSwitchOffs(_switchOffs);
+    }
+
+    /// Gives the item back and destroys it, so that it costs nothing until the pool makes another. Items given back
+    /// this way make the next search no longer.
+    void Release(T& item) {
+        const bool isKnown = SwitchOffs() == _known;
+        const auto found = std::ranges::find(this->_pooled, Engine::Ref<T>(&item));
+        const auto index = static_cast<std::size_t>(found - this->_pooled.begin());
+        Collect(item);
+        if (found != this->_pooled.end()) {
+            this->_pooled.erase(found);
+            // Its own switch-off changes nothing before it.
+            if (isKnown) {
+                _inUseBefore = std::min(_inUseBefore, index);
+                _known = SwitchOffs();
+            }
+        }
+        Engine::Destroy(Engine::Ref<Engine::SceneObject>(&ObjectOf(item)));
     }
 
 protected:

@@ -30,6 +30,16 @@ public:
             found->second.MakeAhead(spare);
     }
 
+    /// `Release` on the template's pool; an item of a template that has no pool is destroyed.
+    template <std::derived_from<T> Item>
+    void Release(const Engine::Ref<Item>& prefab, Item& item) {
+        if (const auto found = _containers.find(Engine::Ref<T>(prefab)); found != _containers.end()) {
+            found->second.Release(item);
+        } else {
+            Engine::Destroy(Engine::Ref<Engine::SceneObject>(&item.gameObject()));
+        }
+    }
+
 private:
     Engine::Ref<Engine::Transform> _root;
     std::unordered_map<Engine::Ref<T>, ActivePoolingContainer<T>> _containers;

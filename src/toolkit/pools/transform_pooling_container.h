@@ -35,7 +35,7 @@ public:
 
     Engine::Ref<T> Generate() override {
         const Engine::Ref<T> item = Engine::Instantiate(_prefab, _container);
-        item->gameObject().SetName(_prefab->name() + "_" + std::to_string(this->_pooled.size()));
+        item->gameObject().SetName(_prefab->name() + "_" + std::to_string(_made++));
         item->transform().SetLocalPosition({});
         item->transform().SetLocalScale(_prefab->transform().localScale());
         _format.Enrol(*_prefab);
@@ -53,6 +53,8 @@ private:
     /// Whether every hand-out resets the item to the template's state.
     bool _withFormat = true;
     ItemFormat _format;
+    /// Items may be destroyed, so this counts apart from the list.
+    std::size_t _made = 0;
 };
 
 } // namespace Quillmoor
