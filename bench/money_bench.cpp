@@ -10,6 +10,7 @@
 #include "engine/scene/lookup.h"
 #include "game/buildings/stack_cash_register_building.h"
 #include "game/resources/resource_object.h"
+#include "game/resources/resting_items.h"
 #include "game/stage/stage.h"
 #include "harness.h"
 #include "shop.h"
@@ -102,6 +103,8 @@ void BillsAtRest(benchmark::State& state) {
             bill->transform().SetPosition(counters[dropped % counters.size()] + Vector3(0, 2, 0) + offset);
             if (const auto body = bill->Find<Body>())
                 body->AddForce(Math::Normalized(offset) * Random::Range(100.0f, 200.0f));
+            bill->SetPickableWithDelay(false, true, 0.5f);
+            stage.restingItems().Watch(*bill);
         }
         runtime.Step(FrameSeconds);
     }

@@ -8,6 +8,7 @@
 #include "engine/storage/files.h"
 #include "game/boot/core.h"
 #include "game/resources/resource_receiver.h"
+#include "game/resources/resting_items.h"
 #include "platform/services/local_services.h"
 #include "services/hub/system_service.h"
 #include "toolkit/save/save_file.h"
@@ -62,8 +63,22 @@ SceneObject& ShopTest::Named(std::string_view name, const Component* root) {
 }
 
 int ShopTest::CountItems(int id) {
-    return static_cast<int>(
-        std::ranges::count_if(FindAllInScenes<ResourceObject>(), [&](const auto& item) { return item->id() == id; }));
+    const auto isOfId = [&](const auto& item) { return item->id() == id; };
+    return static_cast<int>(std::ranges::count_if(FindAllInScenes<ResourceObject>(), isOfId) +
+                            FindInScenes<Stage>()->restingItems().Count(id));
+}
+
+std::vector<Vector3> ShopTest::LyingItems(int id) {
+    std::vector<Vector3> lying;
+    const auto& stage = *FindInScenes<Stage>();
+    for (const auto& item : FindAllInScenes<ResourceObject>()) {
+        if (item->id() == id && item->isLoose() && item->transform().parent() == &stage.transform())
+            lying.push_back(item->transform().position());
+    }
+    stage.restingItems().ForEach([&](int placed, const Vector3& position) {
+        if (placed == id) lying.push_back(position);
+    });
+    return lying;
 }
 
 void ShopTest::Put(const Vector3& position) {

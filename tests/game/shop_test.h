@@ -46,8 +46,10 @@ protected:
         return *Named(name, root).Find<T>();
     }
     static bool IsShown(const Engine::Component& component) { return component.gameObject().isActiveInHierarchy(); }
-    /// The active items of that id, wherever they are.
+    /// The active items of that id, wherever they are, and those that lie still as places.
     static int CountItems(int id);
+    /// Where the items of that id lie on the floor, whole or as places.
+    static std::vector<Engine::Vector3> LyingItems(int id);
 
     /// Sets the player down there.
     void Put(const Engine::Vector3& position);

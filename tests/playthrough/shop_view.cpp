@@ -2,6 +2,7 @@
 
 #include "game/buildings/character_count_area.h"
 #include "game/resources/resource_object.h"
+#include "game/resources/resting_items.h"
 
 namespace Playthrough {
 
@@ -30,6 +31,9 @@ std::vector<ShopView::Cash> ShopView::LyingCash() const {
         const auto item = child->gameObject().isActiveSelf() ? child->Find<ResourceObject>() : nullptr;
         if (item && isReady(item) && item->isLoose()) cash.push_back({child->position(), 1});
     }
+    _stage->restingItems().ForEach([&](int id, const Vector3& position) {
+        if (id == Const::MoneyResourceID) cash.push_back({position, 1});
+    });
     return cash;
 }
 

@@ -8,6 +8,7 @@
 #include "game/characters/move_controller.h"
 #include "game/hud/text_balloon.h"
 #include "game/resources/resource_object.h"
+#include "game/resources/resting_items.h"
 #include "game/resources/stack_controller.h"
 #include "game/stage/stage.h"
 #include "utils/random.h"
@@ -165,6 +166,8 @@ Routine StackCashRegisterBuilding::CoSpwanRewardResources(int sum, float interva
 
     for (const auto& [unit, deactivationCount] : units) {
         // A scattered unit may be on its way to a wallet by now, or in use again: offering it would pay it twice.
+        // One that came to rest may have been set aside, and its object destroyed.
+        if (!unit) continue;
         const auto stackable = unit->TryGetStackableObject();
         const bool isOnStack = stackable && stackable->isStacked() && stackable->stacker() == _rewardStackController;
         if (unit->gameObject().deactivationCount() == deactivationCount && (isOnStack || unit->isLoose())) {
@@ -184,6 +187,7 @@ Tween::Handle StackCashRegisterBuilding::PayOut(ResourceObject& unit) {
     unit.transform().SetPosition(ground + Vector3(0, 2, 0) + offset);
     if (const auto body = unit.Find<Body>()) body->AddForce(Math::Normalized(offset) * Random::Range(100.0f, 200.0f));
     unit.SetPickableWithDelay(false, true, 0.5f);
+    _stage->restingItems().Watch(unit);
     return {};
 }
 

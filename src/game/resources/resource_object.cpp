@@ -1,6 +1,7 @@
 #include "game/resources/resource_object.h"
 
 #include "engine/content/fields.h"
+#include "engine/physics/body.h"
 #include "game/resources/stack_controller.h"
 #include "game/stage/stage.h"
 
@@ -37,6 +38,12 @@ void ResourceObject::Freeze() {
 bool ResourceObject::isLoose() const {
     return _colliderController && _colliderController->GetColliderEnabled() &&
            !(_stackableObject && _stackableObject->isStacked());
+}
+
+bool ResourceObject::isAtRest() const {
+    if (!isLoose() || !_pickableObject || !_pickableObject->pickable() || _pickableDelay.isActive()) return false;
+    const auto body = Find<Body>();
+    return body && !body->isKinematic() && body->isSleeping();
 }
 
 void ResourceObject::Hide() {

@@ -21,6 +21,8 @@ public:
     void Freeze();
     /// On the floor or in the air: on no pile, and not being flown anywhere.
     bool isLoose() const;
+    /// Loose, pickable and asleep: nothing about it changes until something touches it.
+    bool isAtRest() const;
     void Hide();
     /// Empties a box.
     void Format();

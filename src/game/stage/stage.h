@@ -38,6 +38,7 @@ class OfficeMasterData;
 class PlayerUpgradeMasterData;
 class ResourceConverterBuilding;
 class ResourceObjectSpotBuilding;
+class RestingItems;
 class StaffUpgradeMasterData;
 class TemporaryRewardArea;
 class UI;
@@ -118,6 +119,10 @@ public:
     Engine::Ref<ResourceObject> LoadPrefab(int resourceId);
     Engine::Ref<Engine::Sprite> LoadResourceIcon(int resourceId);
     Engine::Ref<ResourceObject> GetResourceObject(int resourceId);
+    /// Destroys an item of the stage's pools, which will make another when one is wanted.
+    void ReleaseResourceObject(ResourceObject& item);
+    /// The loose items that lie still.
+    RestingItems& restingItems() const { return *_restingItems; }
     std::string GetResourceIconTag(int resourceId) const;
 
     // stage_saving.cpp
@@ -322,6 +327,7 @@ private:
     Engine::Ref<Engine::AudioSource> _audioSource;
 
     std::optional<Quillmoor::ActivePoolingContainerPrefabBundle<>> _prefabPools;
+    Engine::Ref<RestingItems> _restingItems;
     /// What each id has given, so that a theme's gap is reported once.
     std::map<int, Engine::Ref<ResourceObject>> _resourcePrefabs;
     std::map<int, Engine::Ref<Engine::Sprite>> _resourceIcons;

@@ -1,9 +1,11 @@
+#include "engine/content/type_info.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_surface.h"
 #include "game/boot/manager.h"
 #include "game/buildings/action_spot.h"
 #include "game/buildings/resource_consume_building.h"
 #include "game/characters/character.h"
+#include "game/resources/resting_items.h"
 #include "game/spots/build_site.h"
 #include "game/spots/building_upgrade_spot.h"
 #include "game/spots/progress_site.h"
@@ -51,6 +53,8 @@ void Stage::Init(Manager& manager, Data& data) {
     _manager = manager;
     _data = &data;
     _prefabPools.emplace(transform());
+    _restingItems = SceneObject::Create("RestingItems", transform())->Add<RestingItems>();
+    _restingItems->Init(*this);
     std::ranges::stable_sort(_progressSettings, {}, &ProgressSetting::requiredProgress);
 
     _stageScript = Find<StageScript>();

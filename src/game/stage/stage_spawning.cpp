@@ -5,6 +5,7 @@
 #include "game/characters/character.h"
 #include "game/characters/manual_move_controller.h"
 #include "game/resources/resource_object.h"
+#include "game/resources/resting_items.h"
 #include "game/resources/stack_controller.h"
 #include "game/staff/staff_controller.h"
 #include "game/stage/stage.h"
@@ -131,6 +132,10 @@ Ref<ResourceObject> Stage::GetResourceObject(int resourceId) {
     const auto item = GetOrInstantiate(prefab);
     if (const auto box = item->TryGetStackController()) box->SetStage(*this);
     return item;
+}
+
+void Stage::ReleaseResourceObject(ResourceObject& item) {
+    if (const auto prefab = LoadPrefab(item.id())) _prefabPools->Release(prefab, item);
 }
 
 std::string Stage::GetResourceIconTag(int resourceId) const {

@@ -126,9 +126,7 @@ TEST_F(SellingTest, MoneyThatSpillsOntoTheFloorIsCollectedExactlyOnce) {
     ASSERT_TRUE(RunUntil([&] { return !served.empty(); }));
     Put(counter().GetQueuePosition(0));
     RunFor(4);
-    for (const auto& bill : FindAllInScenes<ResourceObject>()) {
-        if (bill->id() == Money && IsShown(*bill)) Put(bill->transform().position());
-    }
+    for (const Vector3& place : LyingItems(Money)) Put(place);
     RunFor(1);
     EXPECT_EQ(money(), 60);
     EXPECT_EQ(CountItems(Money), 0);

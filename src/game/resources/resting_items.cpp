@@ -1,0 +1,185 @@
+#include "game/resources/resting_items.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/content/type_info.h"
+#include "engine/graphics/model_instances.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/scene/scene_object.h"
+#include "game/resources/resource_object.h"
+#include "game/stage/stage.h"
+
+namespace VavuroVero {
+
+using namespace Engine;
+
+namespace {
+
+/// The side of the square cells of floor in which places are filed.
+constexpr float CellSize = 1;
+/// An item turned further than this from flat is left whole.
+constexpr float FlatCosine = 0.99995f;
+
+float YawOf(const Quaternion& rotation) {
+    const Vector3 forward = rotation * Axis::Forward;
+    return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+} // namespace
+
+void RestingItems::Init(Stage& stage) {
+    _stage = stage;
+    Physics::sceneryChanged().Add(this, [this](const Collider&, const Bounds& bounds) {
+        if (!_kinds.empty()) _sceneryChanges.push_back(bounds);
+    });
+}
+
+void RestingItems::Watch(ResourceObject& item) { _watched.push_back({item, item.gameObject().deactivationCount()}); }
+
+std::size_t RestingItems::Count() const {
+    std::size_t count = 0;
+    for (const auto& [id, kind] : _kinds) count += kind.count;
+    return count;
+}
+
+std::size_t RestingItems::Count(int id) const {
+    const auto found = _kinds.find(id);
+    return found == _kinds.end() ? 0 : found->second.count;
+}
+
+void RestingItems::ForEach(const std::function<void(int id, const Vector3& position)>& visit) const {
+    for (const auto& [id, kind] : _kinds) {
+        for (const auto& [key, cell] : kind.cells) {
+            for (const Place& place : cell) visit(id, place.position);
+        }
+    }
+}
+
+void RestingItems::OnFixedUpdate() {
+    if (!_stage) return;
+    // What moves is looked at where the last step left it, grown by what it can cover in this one.
+    if (Count() > 0) {
+        Physics::ForEachAwake(_wakers, [this](Collider&, const Bounds& bounds) { WakeWithin(bounds); });
+    }
+    for (const Bounds& changed : std::exchange(_sceneryChanges, {})) WakeWithin(changed);
+
+    std::erase_if(_watched, [this](const Watched& watched) {
+        ResourceObject* item = watched.item.get();
+        if (!item || item->gameObject().deactivationCount() != watched.deactivationCount) return true;
+        if (!item->gameObject().isActiveInHierarchy() || !item->isLoose()) return true;
+        Kind* kind = KindOf(*item);
+        if (!kind) return true;
+        if (!CanSetAside(*item, *kind) || IsAnythingNear(item->transform().position(), *kind)) return false;
+        SetAside(*item, *kind);
+        return true;
+    });
+}
+
+RestingItems::Kind* RestingItems::KindOf(ResourceObject& item) {
+    if (const auto known = _kinds.find(item.id()); known != _kinds.end()) return &known->second;
+    const auto look = item.Find<ModelRenderer>();
+    if (!look || !item.Find<Body>() || item.TryGetStackController()) return nullptr;
+
+    Kind& kind = _kinds[item.id()];
+    kind.id = item.id();
+    kind.scale = item.transform().lossyScale();
+    for (const auto& collider : item.FindAllInChildren<Collider>()) {
+        kind.wakers.bits |= PhysicsSettings::Current().LayersMeeting(collider->gameObject().layer()).bits;
+        kind.reach = std::max(kind.reach, glm::length(collider->bounds().size) / 2 +
+                                              glm::distance(collider->bounds().center, item.transform().position()));
+    }
+    _wakers.bits |= kind.wakers.bits;
+
+    const auto shown = SceneObject::Create(fmt::format("Resting {}", kind.id), transform());
+    shown->Add<ModelRenderer>([&](ModelRenderer& renderer) { renderer.ShowAs(*look); });
+    kind.shown = shown->Add<ModelInstances>();
+    kind.shown->SetLook(shown->Find<ModelRenderer>());
+    kind.shown->places = [this, &kind](const ModelInstances::Visit& visit) {
+        for (const auto& [key, cell] : kind.cells) {
+            for (const Place& place : cell) {
+                visit(Math::Compose(place.position, Math::AngleAxis(place.yaw, Axis::Up), kind.scale));
+            }
+        }
+    };
+    return &kind;
+}
+
+bool RestingItems::CanSetAside(const ResourceObject& item, const Kind& kind) const {
+    if (!item.isAtRest() || item.transform().parent() != &_stage->transform()) return false;
+    if (glm::dot(item.transform().rotation() * Axis::Up, Axis::Up) < FlatCosine) return false;
+    // Whatever makes it unlike a fresh copy of its template is lost in a place.
+    return glm::all(glm::equal(item.transform().lossyScale(), kind.scale)) && item.onConsumeEvent.empty() &&
+           item.TryGetPickableObject()->onPickUpEvent.empty();
+}
+
+bool RestingItems::IsAnythingNear(const Vector3& position, const Kind& kind) const {
+    const Vector3 reach(kind.reach + Margin);
+    for (const auto& collider : Physics::OverlapBox(position, reach, {}, kind.wakers)) {
+        if (collider->body()) return true;
+    }
+    return false;
+}
+
+void RestingItems::SetAside(ResourceObject& item, Kind& kind) {
+    const Vector3 position = item.transform().position();
+    Cell& cell = kind.cells[KeyOf(CellOf(position.x), CellOf(position.z))];
+    cell.push_back({position, YawOf(item.transform().rotation())});
+    kind.area = kind.count++ == 0
+                    ? Bounds{position, {}}
+                    : Bounds::FromMinMax(glm::min(kind.area.min(), position), glm::max(kind.area.max(), position));
+    Show(kind);
+    _stage->ReleaseResourceObject(item);
+}
+
+void RestingItems::WakeWithin(const Bounds& box) {
+    for (auto& [id, kind] : _kinds) {
+        if (kind.count == 0) continue;
+        const Bounds reached{box.center, box.size + 2 * (Margin + kind.reach)};
+        const Vector3 low = reached.min();
+        const Vector3 high = reached.max();
+        for (int x = CellOf(low.x); x <= CellOf(high.x); ++x) {
+            for (int z = CellOf(low.z); z <= CellOf(high.z); ++z) {
+                const auto found = kind.cells.find(KeyOf(x, z));
+                if (found == kind.cells.end()) continue;
+                Cell& cell = found->second;
+                for (std::size_t i = cell.size(); i-- > 0;) {
+                    if (reached.Contains(cell[i].position)) Wake(kind, cell, i);
+                }
+                if (cell.empty()) kind.cells.erase(found);
+            }
+        }
+    }
+}
+
+void RestingItems::Wake(Kind& kind, Cell& cell, std::size_t index) {
+    const Place place = cell[index];
+    cell[index] = cell.back();
+    cell.pop_back();
+    --kind.count;
+    Show(kind);
+
+    const auto item = _stage->GetResourceObject(kind.id);
+    if (!item) return;
+    item->transform().SetPosition(place.position);
+    item->transform().SetRotation(Math::AngleAxis(place.yaw, Axis::Up));
+    // It was asleep where it lay, and stays so until something touches it.
+    if (const auto body = item->Find<Body>()) body->Sleep();
+    Watch(*item);
+}
+
+void RestingItems::Show(Kind& kind) {
+    kind.shown->SetArea(kind.area);
+    kind.shown->SetEnabled(kind.count > 0);
+}
+
+RestingItems::CellKey RestingItems::KeyOf(int x, int z) {
+    return static_cast<CellKey>(x) << 32 | static_cast<std::uint32_t>(z);
+}
+
+int RestingItems::CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / CellSize)); }
+
+} // namespace VavuroVero

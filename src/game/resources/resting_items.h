@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/bounds.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/layers.h"
+
+namespace Engine {
+class ModelInstances;
+} // namespace Engine
+
+namespace VavuroVero {
+
+class ResourceObject;
+class Stage;
+
+/// The loose items that lie still on the floor, each kept as no more than its place while nothing that moves is near:
+/// a shop left alone for hours can have hundreds of thousands of bills lying. Whatever could touch one, a character, a
+/// trigger or scenery that comes or goes, makes it an item again where it lay, a little before it arrives, so that the
+/// item meets it as it always would. An item that rests again with nothing near becomes a place again. The places are
+/// drawn as instances of the item's model.
+class RestingItems final : public Engine::Behaviour {
+public:
+    /// How near anything that moves may come before the items that it could touch are made again: more than a fast
+    /// character covers in a physics step.
+    static constexpr float Margin = 0.5f;
+
+    /// For the stage, once, before the first item is watched.
+    void Init(Stage& stage);
+    /// Sets the item aside as its place once it rests with nothing near. An item that is taken, stacked or hidden first
+    /// is let go.
+    void Watch(ResourceObject& item);
+
+    /// The items kept as places, of all ids or of one.
+    std::size_t Count() const;
+    std::size_t Count(int id) const;
+    /// Visits the id and the place of each of them.
+    void ForEach(const std::function<void(int id, const Engine::Vector3& position)>& visit) const;
+
+private:
+    /// Where an item lies, as it rests: flat, turned only about the vertical.
+    struct Place {
+        Engine::Vector3 position;
+        float yaw;
+    };
+    using Cell = std::vector<Place>;
+    using CellKey = std::int64_t;
+
+    /// The places of one id.
+    struct Kind {
+        int id = 0;
+        /// The world scale of its items.
+        Engine::Vector3 scale{1};
+        /// How far an item reaches from its place.
+        float reach = 0;
+        /// The layers of what its items meet.
+        Engine::LayerMask wakers;
+        std::unordered_map<CellKey, Cell> cells;
+        std::size_t count = 0;
+        Engine::Bounds area;
+        Engine::Ref<Engine::ModelInstances> shown;
+    };
+
+    struct Watched {
+        Engine::Ref<ResourceObject> item;
+        unsigned deactivationCount;
+    };
+
+    void OnFixedUpdate() override;
+
+    /// Null when the item cannot be kept as a place.
+    Kind* KindOf(ResourceObject& item);
+    bool CanSetAside(const ResourceObject& item, const Kind& kind) const;
+    bool IsAnythingNear(const Engine::Vector3& position, const Kind& kind) const;
+    void SetAside(ResourceObject& item, Kind& kind);
+    /// Makes again the items whose places lie within the box.
+    void WakeWithin(const Engine::Bounds& box);
+    void Wake(Kind& kind, Cell& cell, std::size_t index);
+    void Show(Kind& kind);
+
+    static CellKey KeyOf(int x, int z);
+    static int CellOf(float coordinate);
+
+    Engine::Ref<Stage> _stage;
+    std::map<int, Kind> _kinds;
+    /// Of all kinds.
+    Engine::LayerMask _wakers{0};
+    std::vector<Watched> _watched;
+    std::vector<Engine::Bounds> _sceneryChanges;
+};
+
+} // namespace VavuroVero
