@@ -115,6 +115,7 @@ void BillsAtRest(benchmark::State& state) {
     state.counters["resident_MiB_before"] = static_cast<double>(residentBefore);
     state.counters["resident_MiB"] = static_cast<double>(ResidentMiB());
     state.counters["lying"] = static_cast<double>(LyingMoney());
+    state.counters["as_places"] = static_cast<double>(stage.restingItems().Count());
 }
 BENCHMARK(BillsAtRest)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

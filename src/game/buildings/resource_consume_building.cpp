@@ -125,10 +125,8 @@ void ResourceConsumeBuilding::OnUpdate() {
 }
 
 void ResourceConsumeBuilding::RestoreTips() {
-    // However long the list in the save, only this many become objects; the rest follow as those are collected.
-    constexpr int MostAtOnce = 500;
     const auto count =
-        std::min<std::ptrdiff_t>(std::ssize(_pendingTipIds), MostAtOnce - _rewardStackController->Count());
+        std::min<std::ptrdiff_t>(std::ssize(_pendingTipIds), MostTipObjects - _rewardStackController->Count());
     if (count <= 0) return;
     _rewardStackController->RestoreAndOffer(std::span(_pendingTipIds).first(count), Capacity::Ignore);
     _pendingTipIds.erase(_pendingTipIds.begin(), _pendingTipIds.begin() + count);
@@ -216,6 +214,10 @@ void ResourceConsumeBuilding::LeaveTips(std::span<const Consumer> group) {
     const std::vector<int> tipIds = ToIds(_rewardResources);
     for (size_t k = 0; k < eaten; ++k) {
         for (const int id : tipIds) {
+            if (std::ssize(_rewardStackController->GetReservedStacks()) >= MostTipObjects) {
+                _pendingTipIds.push_back(id);
+                continue;
+            }
             const auto tip = PutDown(id, *group[k % group.size()].character, *_rewardStackController);
             if (tip && !tip->TryGetStackableObject()) Log::Error("スタックできるリソースじゃない。");
         }

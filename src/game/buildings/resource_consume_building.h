@@ -40,6 +40,10 @@ public:
     using Data = ConsumeData;
     enum class ConsumerState { Moving, Stacking, Sitting, Consuming };
 
+    /// However many tips a table has, saved or left, only this many are objects on its stack: a tower some six metres
+    /// high. The rest wait as ids, and follow as those are collected.
+    static constexpr int MostTipObjects = 500;
+
     static void Describe(Engine::Fields<ResourceConsumeBuilding>& fields);
 
     void Init(Stage& stage) override;
@@ -95,7 +99,7 @@ private:
     float _nextConsumedTime = 0;
     std::vector<Consumer> _consumers;
     std::vector<int> _consumedResourceIds;
-    /// Saved tips that are not on the stack yet.
+    /// Tips, saved or left, that are not on the stack yet.
     std::vector<int> _pendingTipIds;
     bool _hasSleepingCustomer = false;
     Engine::Ref<Character> _sleepCharacter;

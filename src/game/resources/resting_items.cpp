@@ -63,9 +63,9 @@ void RestingItems::OnFixedUpdate() {
     if (!_stage) return;
     // What moves is looked at where the last step left it, grown by what it can cover in this one.
     if (Count() > 0) {
-        Physics::ForEachAwake(_wakers, [this](Collider&, const Bounds& bounds) { WakeWithin(bounds); });
+        Physics::ForEachAwake(_wakers, [this](Collider&, const Bounds& bounds) { WakeWithin(bounds, false); });
     }
-    for (const Bounds& changed : std::exchange(_sceneryChanges, {})) WakeWithin(changed);
+    for (const Bounds& changed : std::exchange(_sceneryChanges, {})) WakeWithin(changed, true);
 
     std::erase_if(_watched, [this](const Watched& watched) {
         ResourceObject* item = watched.item.get();
@@ -135,7 +135,7 @@ void RestingItems::SetAside(ResourceObject& item, Kind& kind) {
     _stage->ReleaseResourceObject(item);
 }
 
-void RestingItems::WakeWithin(const Bounds& box) {
+void RestingItems::WakeWithin(const Bounds& box, bool isAwake) {
     for (auto& [id, kind] : _kinds) {
         if (kind.count == 0) continue;
         const Bounds reached{box.center, box.size + 2 * (Margin + kind.reach)};
@@ -147,7 +147,7 @@ void RestingItems::WakeWithin(const Bounds& box) {
                 if (found == kind.cells.end()) continue;
                 Cell& cell = found->second;
                 for (std::size_t i = cell.size(); i-- > 0;) {
-                    if (reached.Contains(cell[i].position)) Wake(kind, cell, i);
+                    if (reached.Contains(cell[i].position)) Wake(kind, cell, i, isAwake);
                 }
                 if (cell.empty()) kind.cells.erase(found);
             }
@@ -155,7 +155,7 @@ void RestingItems::WakeWithin(const Bounds& box) {
     }
 }
 
-void RestingItems::Wake(Kind& kind, Cell& cell, std::size_t index) {
+void RestingItems::Wake(Kind& kind, Cell& cell, std::size_t index, bool isAwake) {
     const Place place = cell[index];
     cell[index] = cell.back();
     cell.pop_back();
@@ -167,7 +167,7 @@ void RestingItems::Wake(Kind& kind, Cell& cell, std::size_t index) {
     item->transform().SetPosition(place.position);
     item->transform().SetRotation(Math::AngleAxis(place.yaw, Axis::Up));
     // It was asleep where it lay, and stays so until something touches it.
-    if (const auto body = item->Find<Body>()) body->Sleep();
+    if (const auto body = item->Find<Body>(); body && !isAwake) body->Sleep();
     Watch(*item);
 }
 

@@ -78,9 +78,10 @@ private:
     bool CanSetAside(const ResourceObject& item, const Kind& kind) const;
     bool IsAnythingNear(const Engine::Vector3& position, const Kind& kind) const;
     void SetAside(ResourceObject& item, Kind& kind);
-    /// Makes again the items whose places lie within the box.
-    void WakeWithin(const Engine::Bounds& box);
-    void Wake(Kind& kind, Cell& cell, std::size_t index);
+    /// Makes again the items whose places lie within the box. Those that scenery has come upon are made awake, so that
+    /// the physics moves them out of it; the others sleep until they are touched.
+    void WakeWithin(const Engine::Bounds& box, bool isAwake);
+    void Wake(Kind& kind, Cell& cell, std::size_t index, bool isAwake);
     void Show(Kind& kind);
 
     static CellKey KeyOf(int x, int z);

@@ -177,6 +177,30 @@ TEST_F(SellingTest, SavedContentsAreKeptUntilRestoredAndEveryTipComesBack) {
     EXPECT_EQ(money(), 707);
 }
 
+TEST_F(SellingTest, TipsBeyondWhatATableStacksAreKeptAsIdsAndFollowAsTheOthersAreTaken) {
+    const auto tips = fmt::format("[{}]", fmt::join(std::vector(ResourceConsumeBuilding::MostTipObjects, Money), ","));
+    OpenCounter(
+        "", true,
+        fmt::format(
+            R"({{"_resourceConsumes": {{"_list": [{{"_key": "Table", "_value": {{"_rewardResourceIds": {}}}}}]}}}})",
+            tips));
+    RunFrames(2);
+    const auto& stack = Named<StackController>("Tips");
+    ASSERT_EQ(stack.Count(), ResourceConsumeBuilding::MostTipObjects);
+
+    SeatAPair();
+    ASSERT_TRUE(RunUntil([] { return table().IsStackResource(Garbage); }, 25));
+    RunFor(1);
+    EXPECT_EQ(stack.Count(), ResourceConsumeBuilding::MostTipObjects) << "no tip flew";
+    EXPECT_EQ(table().GetData().rewardResourceIds.size(), ResourceConsumeBuilding::MostTipObjects + 12u);
+
+    const int before = money();
+    Put(table().transform().position() + Vector3(0, 0, -1));
+    RunFor(3);
+    EXPECT_EQ(money(), before + ResourceConsumeBuilding::MostTipObjects + 12);
+    EXPECT_EQ(stack.Count(), 0);
+}
+
 TEST_F(SellingTest, ACallerHoldsTheQueueUpUntilThePlayerStepsInOrTimeRunsOut) {
     for (const bool stepsIn : {true, false}) {
         OpenCounter(R"("_rewardResources": {})");

@@ -1,9 +1,13 @@
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "engine/graphics/screen.h"
+#include "engine/physics/colliders.h"
 #include "game/buildings/conveyor.h"
 #include "game/buildings/resource_converter_building.h"
 #include "game/buildings/resource_trash.h"
+#include "game/resources/resting_items.h"
 #include "game/shop_test.h"
 #include "game/spots/build_site.h"
 
@@ -308,6 +312,85 @@ TEST_F(ResourcesTest, TheTrashCanTakesGarbageAndLeavesGoodsWithThePlayer) {
         RunFor(2);
         EXPECT_EQ(carried().Count(), kept);
     }
+}
+
+/// Bills dropped flat, in a row along x from the origin, as a full pile scatters them; the player waits far off.
+class RestingTest : public ShopTest {
+protected:
+    void SetUp() override {
+        OpenFloor("");
+        Put({-12, 0, -12});
+    }
+
+    std::vector<Ref<ResourceObject>> Drop(int count, bool isWatched = true) {
+        std::vector<Ref<ResourceObject>> bills;
+        for (int i = 0; i < count; ++i) {
+            const auto bill = bills.emplace_back(stage().GetResourceObject(Money));
+            bill->transform().SetPosition({0.6f * static_cast<float>(i % 10), 0.3f, 0.6f * static_cast<float>(i / 10)});
+            bill->transform().SetRotation(Math::AngleAxis(static_cast<float>(i * 37), Axis::Up));
+            bill->SetPickableWithDelay(false, true, 0.5f);
+            if (isWatched) stage().restingItems().Watch(*bill);
+        }
+        return bills;
+    }
+    static std::size_t Places() { return FindInScenes<Stage>()->restingItems().Count(Money); }
+};
+
+TEST_F(RestingTest, BillsAtRestLieAsPlacesThatLookTheSameUntilThePlayerTakesThemWhole) {
+    const auto bills = Drop(30, false);
+    WalkTo({2.7f, 0, -4});
+    RunFor(3);
+    ASSERT_TRUE(std::ranges::all_of(bills, [](const auto& bill) { return bill->isAtRest(); }));
+    // Out of the picture, which stands still.
+    player().gameObject().SetActive(false);
+    const Bitmap whole = Shoot();
+
+    for (const auto& bill : bills) stage().restingItems().Watch(*bill);
+    RunFrames(2);
+    EXPECT_EQ(Places(), 30u);
+    EXPECT_TRUE(std::ranges::none_of(bills, [](const auto& bill) { return static_cast<bool>(bill); }))
+        << "their objects are gone";
+    const Bitmap placed = Shoot();
+    player().gameObject().SetActive(true);
+    const auto differ = std::ranges::count_if(std::views::iota(std::size_t{0}, whole.pixels().size()),
+                                              [&](auto i) { return whole.pixels()[i] != placed.pixels()[i]; });
+    EXPECT_LT(differ, 20) << "of " << whole.pixels().size() << " pixels";
+    EXPECT_EQ(CountItems(Money), 30);
+
+    for (const float z : {0.0f, 1.2f}) {
+        WalkTo({-1, 0, z});
+        WalkTo({6.5f, 0, z});
+    }
+    RunFor(1);
+    EXPECT_EQ(money(), 30);
+    EXPECT_EQ(CountItems(Money), 0);
+}
+
+TEST_F(RestingTest, ABillMadeWholeForOneWhoPassesByLiesAsAPlaceAgainOnceTheyHaveGone) {
+    Drop(1);
+    RunFor(3);
+    ASSERT_EQ(Places(), 1u);
+    WalkTo({0, 0, -1.75f});
+    RunFor(1);
+    EXPECT_EQ(Places(), 0u) << "whole while somebody stands near";
+    EXPECT_EQ(CountItems(Money), 1);
+    WalkTo({-6, 0, -1.75f});
+    RunFor(1);
+    EXPECT_EQ(Places(), 1u);
+    EXPECT_EQ(money(), 0);
+}
+
+TEST_F(RestingTest, BillsUnderSceneryThatAppearsArePushedOutAsWholeOnesWouldBe) {
+    Drop(10);
+    RunFor(3);
+    ASSERT_EQ(Places(), 10u);
+    const auto wall = SceneObject::Create("Wall");
+    wall->transform().SetPosition({1.5f, 0.5f, 0});
+    wall->Add<BoxCollider>([](BoxCollider& box) { box.SetSize({2, 1, 2}); });
+    RunFor(3);
+    const Bounds covered{{1.5f, 0.5f, 0}, {2, 1, 2}};
+    for (const Vector3& place : LyingItems(Money)) EXPECT_FALSE(covered.Contains(place)) << place.x;
+    EXPECT_EQ(CountItems(Money), 10);
 }
 
 } // namespace
