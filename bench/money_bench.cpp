@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "engine/graphics/graphics.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/lookup.h"
 #include "game/buildings/stack_cash_register_building.h"
 #include "game/resources/resource_object.h"
@@ -21,10 +22,19 @@ namespace {
 
 using namespace Engine;
 
+/// Whether any bill is awake in the physics: flying, sliding or settling.
+bool IsMoneyMoving() {
+    bool isMoving = false;
+    Physics::ForEachAwake(LayerMask::Of({"Money"}), [&](Collider&, const Bounds&) { isMoving = true; });
+    return isMoving;
+}
+
 /// The finished, fully staffed shop with its money collected, then left alone while the money piles up: the frame's
 /// processor time and the process's memory as 0, 5,000, 10,000, 20,000 and 40,000 money lie uncollected, then what
 /// drawing a frame with them all costs. One run takes the shop through about two game hours, so each level is measured
-/// once, over a minute of frames; the medians of a busy minute and a quiet one differ by up to twice.
+/// once, over a minute of frames. Once the counters' piles are full, most payments scatter, and the bills in flight
+/// cost Bullet's time until they sleep; the median of the frames in which none is awake tells what the money lying
+/// costs apart from that.
 void MoneyPilingUp(benchmark::State& state) {
     const Testing::TemporaryFolder data;
     auto game = StartFinishedShop(data);
@@ -34,6 +44,7 @@ void MoneyPilingUp(benchmark::State& state) {
 
     const auto measure = [&](const std::string& level) {
         std::vector<double> costs;
+        std::vector<double> stillCosts;
         std::vector<std::size_t> made;
         for (int frame = 0; frame < 3600; ++frame) {
             const bool isSaving = (Time::frameCount() + 1) % 60 == 0;
@@ -43,10 +54,15 @@ void MoneyPilingUp(benchmark::State& state) {
             if (isSaving) continue;
             costs.push_back(ThreadMicroseconds() - start);
             made.push_back(AllocationCount() - before);
+            if (!IsMoneyMoving()) stillCosts.push_back(costs.back());
         }
         std::ranges::sort(costs);
+        std::ranges::sort(stillCosts);
         std::ranges::sort(made);
         state.counters["median_us_" + level] = costs[costs.size() / 2];
+        // The frames in which no bill flew or slid: what the money lying costs by itself.
+        if (!stillCosts.empty()) state.counters["still_median_us_" + level] = stillCosts[stillCosts.size() / 2];
+        state.counters["still_frames_" + level] = static_cast<double>(stillCosts.size());
         state.counters["p99_us_" + level] = costs[costs.size() * 99 / 100];
         state.counters["allocations_" + level] = static_cast<double>(made[made.size() / 2]);
         state.counters["resident_MiB_" + level] = static_cast<double>(ResidentMiB());

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/graphics/screen.h"
+#include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "game/buildings/conveyor.h"
 #include "game/buildings/resource_converter_building.h"
@@ -364,6 +365,22 @@ TEST_F(RestingTest, BillsAtRestLieAsPlacesThatLookTheSameUntilThePlayerTakesThem
     RunFor(1);
     EXPECT_EQ(money(), 30);
     EXPECT_EQ(CountItems(Money), 0);
+}
+
+TEST_F(RestingTest, AScatteredBillStopsSpinningAndLiesAsAPlaceWithinSeconds) {
+    // As a full pile scatters a payment: thrown from two metres up, outwards and turning.
+    constexpr int Count = 12;
+    for (int i = 0; i < Count; ++i) {
+        const float turn = 2 * Math::Pi * static_cast<float>(i) / Count;
+        const Vector3 out(std::cos(turn), 0.5f * std::sin(3 * turn), std::sin(turn));
+        const auto bill = stage().GetResourceObject(Money);
+        bill->transform().SetPosition(Vector3(0, 2, 0) + out);
+        bill->Find<Body>()->AddForce(Math::Normalized(out) * 200.0f);
+        bill->SetPickableWithDelay(false, true, 0.5f);
+        stage().restingItems().Watch(*bill);
+    }
+    RunFor(4.5f);
+    EXPECT_EQ(Places(), static_cast<std::size_t>(Count));
 }
 
 TEST_F(RestingTest, ABillMadeWholeForOneWhoPassesByLiesAsAPlaceAgainOnceTheyHaveGone) {
