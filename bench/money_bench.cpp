@@ -85,9 +85,9 @@ void MoneyPilingUp(benchmark::State& state) {
 }
 BENCHMARK(MoneyPilingUp)->Unit(benchmark::kSecond)->Iterations(1);
 
-/// The finished shop with its money collected, and then `range` bills dropped by hand in front of the counters, as a
-/// payment that does not fit on the pile scatters them, left until they rest: what a bill at rest costs a frame, and
-/// how much memory it holds. Quicker to reach than the shop's own piling up.
+/// The finished shop, and then twice `range` bills dropped by hand in front of the counters, as a payment that does not
+/// fit on the pile scatters them, left until they rest: what a bill at rest costs a frame, and how much memory it
+/// holds. Quicker to reach than the shop's own piling up.
 void BillsAtRest(benchmark::State& state) {
     const Testing::TemporaryFolder data;
     auto game = StartFinishedShop(data);
@@ -98,33 +98,40 @@ void BillsAtRest(benchmark::State& state) {
     for (const auto& counter : stage.FindAllInChildren<VavuroVero::StackCashRegisterBuilding>())
         counters.push_back(Math::Flattened(counter->GetQueuePosition(0)) + Vector3(0, 0, -2.5f));
     const auto heap = [] { return static_cast<double>(mallinfo2().uordblks); };
+    // The frames in which no bill moves, the shop's own payments included.
     const auto measure = [&] {
         std::vector<double> costs;
         for (int frame = 0; frame < 600; ++frame) {
             const bool isSaving = (Time::frameCount() + 1) % 60 == 0;
             const double start = ThreadMicroseconds();
             runtime.Step(FrameSeconds);
-            if (!isSaving) costs.push_back(ThreadMicroseconds() - start);
+            if (!isSaving && !IsMoneyMoving()) costs.push_back(ThreadMicroseconds() - start);
         }
         std::ranges::sort(costs);
-        return costs[costs.size() / 2];
+        return costs.empty() ? 0.0 : costs[costs.size() / 2];
+    };
+    const auto drop = [&] {
+        for (long dropped = 0; dropped < state.range(0);) {
+            for (int i = 0; i < 200 && dropped < state.range(0); ++i, ++dropped) {
+                const auto bill = stage.GetResourceObject(0);
+                const Vector3 offset = Utils::RandomVector3WithMinus({1, 1, 1});
+                bill->transform().SetPosition(counters[dropped % counters.size()] + Vector3(0, 2, 0) + offset);
+                if (const auto body = bill->Find<Body>())
+                    body->AddForce(Math::Normalized(offset) * Random::Range(100.0f, 200.0f));
+                bill->SetPickableWithDelay(false, true, 0.5f);
+                stage.restingItems().Watch(*bill);
+            }
+            runtime.Step(FrameSeconds);
+        }
+        for (int frame = 0; frame < 600; ++frame) runtime.Step(FrameSeconds);
     };
     const double before = measure();
+    // The first drop brings the lists that so many bills in flight need up to size; the second costs only what the
+    // bills hold once they rest.
+    drop();
     const double heapBefore = heap();
     const long residentBefore = ResidentMiB();
-    for (long dropped = 0; dropped < state.range(0);) {
-        for (int i = 0; i < 200 && dropped < state.range(0); ++i, ++dropped) {
-            const auto bill = stage.GetResourceObject(0);
-            const Vector3 offset = Utils::RandomVector3WithMinus({1, 1, 1});
-            bill->transform().SetPosition(counters[dropped % counters.size()] + Vector3(0, 2, 0) + offset);
-            if (const auto body = bill->Find<Body>())
-                body->AddForce(Math::Normalized(offset) * Random::Range(100.0f, 200.0f));
-            bill->SetPickableWithDelay(false, true, 0.5f);
-            stage.restingItems().Watch(*bill);
-        }
-        runtime.Step(FrameSeconds);
-    }
-    for (int frame = 0; frame < 600; ++frame) runtime.Step(FrameSeconds);
+    drop();
     for (auto _ : state) state.counters["median_us"] = measure();
     state.counters["median_us_before"] = before;
     state.counters["heap_bytes_a_bill"] = (heap() - heapBefore) / static_cast<double>(std::max(1L, state.range(0)));
