@@ -54,7 +54,7 @@ void ResourceConsumeBuilding::Describe(Fields<ResourceConsumeBuilding>& fields) 
 void ResourceConsumeBuilding::Init(Stage& stage) {
     ReplacableResourceConsumeBuilding::Init(stage);
     _nextConsumedTime = _consumeTime;
-    if (_rewardStackController) _pendingTipIds = stage.TryGetData(*this).value_or(Data()).rewardResourceIds;
+    if (_rewardStackController) _tipOverflow.Add(stage.TryGetData(*this).value_or(Data()).rewardResourceIds);
     // Customers may be sent to a table that is still growing, so it does not wait for its build to end.
     SetEnabled(true);
 }
@@ -74,9 +74,7 @@ void ResourceConsumeBuilding::SetUpgradeData(const BuildingOptionData* option) {
 }
 
 ConsumeData ResourceConsumeBuilding::GetData() const {
-    Data data{_rewardStackController ? _rewardStackController->GetReservedResourceIds() : std::vector<int>()};
-    data.rewardResourceIds.insert(data.rewardResourceIds.end(), _pendingTipIds.begin(), _pendingTipIds.end());
-    return data;
+    return Data{_rewardStackController ? _tipOverflow.AllIds(*_rewardStackController) : std::vector<int>()};
 }
 
 bool ResourceConsumeBuilding::CanConsume(int id) const {
@@ -116,20 +114,12 @@ std::optional<int> ResourceConsumeBuilding::firstGarbageId() const {
 }
 
 void ResourceConsumeBuilding::OnUpdate() {
-    if (!_pendingTipIds.empty()) RestoreTips();
+    if (!_tipOverflow.ids().empty()) _tipOverflow.Refill(*_rewardStackController, Capacity::Ignore);
     if (_stackController->HasStack()) {
         _nextConsumedTime -= Time::deltaTime();
         if (_nextConsumedTime <= 0) Consume();
     }
     CheckConsumer();
-}
-
-void ResourceConsumeBuilding::RestoreTips() {
-    const auto count =
-        std::min<std::ptrdiff_t>(std::ssize(_pendingTipIds), MostTipObjects - _rewardStackController->Count());
-    if (count <= 0) return;
-    _rewardStackController->RestoreAndOffer(std::span(_pendingTipIds).first(count), Capacity::Ignore);
-    _pendingTipIds.erase(_pendingTipIds.begin(), _pendingTipIds.begin() + count);
 }
 
 void ResourceConsumeBuilding::Consume() {
@@ -214,8 +204,8 @@ void ResourceConsumeBuilding::LeaveTips(std::span<const Consumer> group) {
     const std::vector<int> tipIds = ToIds(_rewardResources);
     for (size_t k = 0; k < eaten; ++k) {
         for (const int id : tipIds) {
-            if (std::ssize(_rewardStackController->GetReservedStacks()) >= MostTipObjects) {
-                _pendingTipIds.push_back(id);
+            if (_tipOverflow.IsFull(*_rewardStackController)) {
+                _tipOverflow.Add(id);
                 continue;
             }
             const auto tip = PutDown(id, *group[k % group.size()].character, *_rewardStackController);

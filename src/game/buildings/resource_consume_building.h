@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/buildings/building.h"
+#include "game/resources/pile_overflow.h"
 #include "game/resources/resource.h"
 #include "game/stage/records.h"
 
@@ -41,7 +42,7 @@ public:
     enum class ConsumerState { Moving, Stacking, Sitting, Consuming };
 
     /// However many tips a table has, saved or left, only this many are objects on its stack: a tower some six metres
-    /// high. The rest wait as ids, and follow as those are collected.
+    /// high.
     static constexpr int MostTipObjects = 500;
 
     static void Describe(Engine::Fields<ResourceConsumeBuilding>& fields);
@@ -76,7 +77,6 @@ private:
 
     void OnUpdate() override;
 
-    void RestoreTips();
     void Consume();
     void CheckConsumer();
     void UpdateConsumer(size_t seat);
@@ -100,7 +100,7 @@ private:
     std::vector<Consumer> _consumers;
     std::vector<int> _consumedResourceIds;
     /// Tips, saved or left, that are not on the stack yet.
-    std::vector<int> _pendingTipIds;
+    PileOverflow _tipOverflow{MostTipObjects};
     bool _hasSleepingCustomer = false;
     Engine::Ref<Character> _sleepCharacter;
     Engine::Ref<ActionSpot> _sleepActionSpot;

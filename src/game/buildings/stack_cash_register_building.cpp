@@ -118,7 +118,7 @@ void StackCashRegisterBuilding::SetUpgradeData(const BuildingOptionData* option)
 CashRegisterData StackCashRegisterBuilding::GetData() const {
     if (_initData) return *_initData;
     return {_resourceStackController->GetResourceIds(),
-            _rewardStackController ? _rewardStackController->GetReservedResourceIds() : std::vector<int>()};
+            _rewardStackController ? _rewardOverflow.AllIds(*_rewardStackController) : std::vector<int>()};
 }
 
 void StackCashRegisterBuilding::OnUpdate() {
@@ -127,6 +127,7 @@ void StackCashRegisterBuilding::OnUpdate() {
     } else if (const auto data = std::exchange(_initData, std::nullopt)) {
         Restore(*data);
     }
+    if (!_rewardOverflow.ids().empty()) _rewardOverflow.Refill(*_rewardStackController, Capacity::Respect);
 
     _nextQueueTime -= Time::deltaTime();
     if (_nextQueueTime <= 0) {
@@ -153,7 +154,10 @@ void StackCashRegisterBuilding::Restore(const Data& data) {
         ReserveResource(item.id());
         AddAmount(_current, item.id(), 1);
     });
-    if (_rewardStackController) _rewardStackController->RestoreAndOffer(data.rewardResourceIds);
+    if (_rewardStackController) {
+        _rewardOverflow.Add(data.rewardResourceIds);
+        _rewardOverflow.Refill(*_rewardStackController, Capacity::Respect);
+    }
 }
 
 Vector3 StackCashRegisterBuilding::GetCashierPosition() const { return _cashierArea->transform().position(); }

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "game/buildings/building.h"
 #include "game/characters/customer_type.h"
+#include "game/resources/pile_overflow.h"
 #include "game/resources/resource_receiver.h"
 #include "game/staff/jobs.h"
 #include "game/stage/records.h"
@@ -84,6 +85,9 @@ class StackCashRegisterBuilding : public ReplacableStackCashRegisterBuilding,
 public:
     using Data = CashRegisterData;
     enum class EndType { GoToExit, GoToConsume };
+
+    /// However much a pile that never fills takes, only this many are objects on it: as many as a counter's pile holds.
+    static constexpr int MostRewardObjects = 1200;
     enum class ConsumeSpotState { ExitOnly, Available, Full };
 
     /// A customer in the queue.
@@ -158,6 +162,8 @@ private:
     Engine::Routine LeaveQueue();
     Seating GetConsumeSpotState() const;
     Engine::Routine CoSpwanRewardResources(int sum, float interval);
+    /// The next unit of a payment waits as an id.
+    bool IsRewardPileShowingAll() const;
     /// The hop onto the reward stack, or an empty handle when the unit was scattered on the floor.
     Tween::Handle PayOut(ResourceObject& unit);
 
@@ -185,6 +191,8 @@ private:
     int _salePriceBonus = 0;
     Engine::Ref<IconPin> _iconPin;
     std::optional<Data> _initData;
+    /// The payments beyond what the reward stack shows.
+    PileOverflow _rewardOverflow{MostRewardObjects};
 };
 
 } // namespace VavuroVero

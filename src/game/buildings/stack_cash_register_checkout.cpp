@@ -153,6 +153,10 @@ Routine StackCashRegisterBuilding::CoSpwanRewardResources(int sum, float interva
         const int amount = SaturatingProduct(count + bonus, sum);
         for (int batch = 0; batch < std::min(batches, amount); ++batch) {
             for (int left = amount / batches + (batch < amount % batches ? 1 : 0); left > 0; --left) {
+                if (IsRewardPileShowingAll()) {
+                    _rewardOverflow.Add(id);
+                    continue;
+                }
                 const auto unit = _stage->GetResourceObject(id);
                 if (!unit) break;
                 units.emplace_back(unit, unit->gameObject().deactivationCount());
@@ -174,6 +178,12 @@ Routine StackCashRegisterBuilding::CoSpwanRewardResources(int sum, float interva
             unit->ToPickableAfterStacked(_rewardStackController);
         }
     }
+}
+
+bool StackCashRegisterBuilding::IsRewardPileShowingAll() const {
+    // A pile that is full scatters what comes next; one that never fills keeps it as an id once it shows all it may.
+    return _rewardStackController && !_rewardStackController->IsMaxStack() &&
+           _rewardOverflow.IsFull(*_rewardStackController);
 }
 
 Tween::Handle StackCashRegisterBuilding::PayOut(ResourceObject& unit) {

@@ -201,6 +201,33 @@ TEST_F(SellingTest, TipsBeyondWhatATableStacksAreKeptAsIdsAndFollowAsTheOthersAr
     EXPECT_EQ(stack.Count(), 0);
 }
 
+TEST_F(SellingTest, APaymentOntoAPileThatNeverFillsWaitsAsIdsOnceThePileShowsAllItMay) {
+    const int most = StackCashRegisterBuilding::MostRewardObjects;
+    OpenCounter(
+        R"("_rewardResources": {"0": 5})", false,
+        fmt::format(
+            R"({{"_stackCashRegisters": {{"_list": [{{"_key": "Counter", "_value": {{"_rewardResourceIds": [{}]}}}}]}}}})",
+            fmt::join(std::vector(most, Money), ",")));
+    auto& takings = Named<StackController>("Takings");
+    takings.SetMaxStack(1'000'000);
+    RunFrames(2);
+    ASSERT_EQ(takings.Count(), most);
+
+    Deliver("Counter", Cake, 3);
+    PutAt("CashierArea");
+    ASSERT_TRUE(RunUntil([&] { return !served.empty(); }));
+    Put({12, 0, 12});
+    RunFor(3);
+    EXPECT_EQ(takings.Count(), most) << "no bill flew";
+    EXPECT_THAT(LyingItems(Money), testing::IsEmpty());
+    EXPECT_EQ(counter().GetData().rewardResourceIds.size(), most + 15u);
+
+    const int before = money();
+    PutAt("Takings");
+    RunFor(3);
+    EXPECT_EQ(money(), before + most + 15);
+}
+
 TEST_F(SellingTest, ACallerHoldsTheQueueUpUntilThePlayerStepsInOrTimeRunsOut) {
     for (const bool stepsIn : {true, false}) {
         OpenCounter(R"("_rewardResources": {})");
