@@ -98,7 +98,7 @@ RestingItems::Kind* RestingItems::KindOf(ResourceObject& item) {
     shown->Add<ModelRenderer>([&](ModelRenderer& renderer) { renderer.ShowAs(*look); });
     kind.shown = shown->Add<ModelInstances>();
     kind.shown->SetLook(shown->Find<ModelRenderer>());
-    kind.shown->places = [this, &kind](const ModelInstances::Visit& visit) {
+    kind.shown->places = [&kind](const ModelInstances::Visit& visit) {
         for (const auto& [key, cell] : kind.cells) {
             for (const Place& place : cell) {
                 visit(Math::Compose(place.position, Math::AngleAxis(place.yaw, Axis::Up), kind.scale));

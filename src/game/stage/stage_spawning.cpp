@@ -135,7 +135,7 @@ Ref<ResourceObject> Stage::GetResourceObject(int resourceId) {
 }
 
 void Stage::ReleaseResourceObject(ResourceObject& item) {
-    if (const auto prefab = LoadPrefab(item.id())) _prefabPools->Release(prefab, item);
+    if (const auto prefab = LoadPrefab(item.id()); prefab && _prefabPools) _prefabPools->Release(prefab, item);
 }
 
 std::string Stage::GetResourceIconTag(int resourceId) const {
