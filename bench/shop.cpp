@@ -45,10 +45,6 @@ void CollectAll() {
     }
 }
 
-long LyingMoney() {
-    long lying = 0;
-    for (const auto& cash : Playthrough::ShopView().LyingCash()) lying += cash.amount;
-    return lying;
-}
+long LyingMoney() { return Playthrough::ShopView().LyingMoney(); }
 
 } // namespace Bench

@@ -17,24 +17,34 @@ std::optional<int> ShopView::load() const {
 }
 
 std::vector<ShopView::Cash> ShopView::LyingCash() const {
+    std::vector<Cash> cash;
+    ForEachCash([&](const Cash& each) { cash.push_back(each); });
+    return cash;
+}
+
+long ShopView::LyingMoney() const {
+    long money = 0;
+    ForEachCash([&](const Cash& each) { money += each.amount; });
+    return money;
+}
+
+void ShopView::ForEachCash(const std::function<void(const Cash&)>& visit) const {
     const auto isReady = [](const Ref<ResourceObject>& item) {
         return item->id() == Const::MoneyResourceID && item->TryGetPickableObject()->pickable();
     };
-    std::vector<Cash> cash;
     for (const auto& stack : _stage->FindAllInChildren<StackController>()) {
         const auto bottom = stack->TryGetFirst();
         if (bottom && bottom->CanStack() && isReady(bottom->TryGetResourceObject())) {
-            cash.push_back({stack->transform().position(), stack->Count()});
+            visit({stack->transform().position(), stack->Count()});
         }
     }
     for (const Transform* child : _stage->transform().children()) {
         const auto item = child->gameObject().isActiveSelf() ? child->Find<ResourceObject>() : nullptr;
-        if (item && isReady(item) && item->isLoose()) cash.push_back({child->position(), 1});
+        if (item && isReady(item) && item->isLoose()) visit({child->position(), 1});
     }
     _stage->restingItems().ForEach([&](int id, const Vector3& position) {
-        if (id == Const::MoneyResourceID) cash.push_back({position, 1});
+        if (id == Const::MoneyResourceID) visit({position, 1});
     });
-    return cash;
 }
 
 bool ShopView::IsManned(const Building& building) const {

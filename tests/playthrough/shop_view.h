@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -58,10 +59,14 @@ public:
 
     /// Piles that can be collected, and single bills on the floor.
     std::vector<Cash> LyingCash() const;
+    /// All that they hold, counted without a list: a shop left alone has a great many.
+    long LyingMoney() const;
     /// Somebody other than the player works there.
     bool IsManned(const VavuroVero::Building& building) const;
 
 private:
+    void ForEachCash(const std::function<void(const Cash&)>& visit) const;
+
     Ref<VavuroVero::Stage> _stage;
     Ref<VavuroVero::UI> _ui;
 };

@@ -290,8 +290,7 @@ TEST(FloorTest, MoneyThatPilesUpForHalfAnHourKeepsTheGameSmoothAndCanAllBeCollec
     const auto [firstMedian, firstSlow] = minuteOfFrames();
     game.RunFor(ShortOrLong(5, 28) * 60.0f);
     const auto [lastMedian, lastSlow] = minuteOfFrames();
-    long lying = 0;
-    for (const auto& cash : game.shop().LyingCash()) lying += cash.amount;
+    const long lying = game.shop().LyingMoney();
     std::printf("frames of %.3f ms (99th percentile %.3f ms) at first, %.3f ms (%.3f ms) with %ld money lying\n",
                 firstMedian, firstSlow, lastMedian, lastSlow, lying);
     // Speed is measured in bench; here only a frame that a player would feel fails.
@@ -336,8 +335,7 @@ TEST(FloorTest, TheFinishedShopLeftAloneAllNightStaysLevelAndKeepsItsSave) {
                 if (!isSaving) costs.push_back(ThreadMicroseconds() - before);
             }
             std::ranges::sort(costs);
-            long lying = 0;
-            for (const auto& cash : game.shop().LyingCash()) lying += cash.amount;
+            const long lying = game.shop().LyingMoney();
             const Reading& each =
                 readings.emplace_back(Time::time() - start, ResidentBytes(), costs[costs.size() / 2], lying);
             std::printf("%6.0f s: %ld MiB, median frame %.0f us, %ld money lying\n", each.at, each.memory >> 20,
