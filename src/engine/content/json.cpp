@@ -1,6 +1,9 @@
 #include "engine/content/json.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <stdexcept>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -85,8 +88,6 @@ private:
     std::string _key;
 };
 
-Document& NodeOf(void* node) { return *static_cast<Document*>(node); }
-
 } // namespace
 
 Json Json::Parse(std::string_view text) {
@@ -95,31 +96,117 @@ Json Json::Parse(std::string_view text) {
     return std::move(builder.root);
 }
 
-std::string Writer::Print(const std::function<void(Writer)>& write) {
-    Document document;
-    write(Writer(&document));
-    return document.dump(-1, ' ', false, Document::error_handler_t::replace);
+/// The text so far, and the values still open in it, outermost first.
+struct Writer::Level {
+    enum class Kind { Unset, Scalar, List, Object };
+    Kind kind = Kind::Unset;
+    size_t children = 0;
+    /// Tells a value from an earlier one at the same depth.
+    std::uint64_t serial = 0;
+};
+
+struct Writer::Text {
+    std::string text;
+    std::vector<Level> open;
+    std::uint64_t serials = 0;
+
+    void Close() {
+        switch (open.back().kind) {
+        case Level::Kind::Unset: text += "null"; break;
+        case Level::Kind::List: text += ']'; break;
+        case Level::Kind::Object: text += '}'; break;
+        case Level::Kind::Scalar: break;
+        }
+        open.pop_back();
+    }
+};
+
+namespace {
+
+/// The library's own spelling of a scalar, so that a text reads the same whichever way it was printed.
+void PrintScalar(std::string& text, const Document& scalar) {
+    text += scalar.dump(-1, ' ', false, Document::error_handler_t::replace);
 }
 
-void Writer::Set(bool value) { NodeOf(_node) = value; }
+} // namespace
 
-void Writer::Set(std::int64_t value) { NodeOf(_node) = value; }
+std::string Writer::Print(const std::function<void(Writer)>& write) {
+    Text text;
+    text.open.push_back({.serial = ++text.serials});
+    write(Writer(text, 0, text.serials));
+    while (!text.open.empty()) text.Close();
+    return std::move(text.text);
+}
 
-void Writer::Set(double value) { NodeOf(_node) = value; }
+Writer::Level& Writer::Reach() const {
+    auto& open = _text->open;
+    if (_depth >= open.size() || open[_depth].serial != _serial) {
+        throw std::logic_error("a JSON value was written after its parent had another child");
+    }
+    while (open.size() > _depth + 1) _text->Close();
+    return open[_depth];
+}
+
+std::string& Writer::Scalar() const {
+    Level& level = Reach();
+    if (level.kind != Level::Kind::Unset) throw std::logic_error("a JSON value is set twice");
+    level.kind = Level::Kind::Scalar;
+    return _text->text;
+}
+
+Writer::Level& Writer::Open(bool isList) const {
+    Level& level = Reach();
+    const Level::Kind kind = isList ? Level::Kind::List : Level::Kind::Object;
+    if (level.kind == Level::Kind::Unset) {
+        level.kind = kind;
+        _text->text += isList ? '[' : '{';
+    } else if (level.kind != kind) {
+        throw std::logic_error(isList ? "a JSON value that is no list is given an element"
+                                      : "a JSON value that is no object is given a member");
+    }
+    return level;
+}
+
+Writer Writer::Child(bool isList, std::string_view key) const {
+    Level& level = Open(isList);
+    std::string& text = _text->text;
+    if (level.children++ > 0) text += ',';
+    if (!isList) {
+        PrintScalar(text, Document(key));
+        text += ':';
+    }
+    _text->open.push_back({.serial = ++_text->serials});
+    return {*_text, _depth + 1, _text->serials};
+}
+
+void Writer::Set(bool value) { Scalar() += value ? "true" : "false"; }
+
+void Writer::Set(std::int64_t value) { fmt::format_to(std::back_inserter(Scalar()), "{}", value); }
+
+void Writer::Set(double value) { PrintScalar(Scalar(), Document(value)); }
 
 void Writer::Set(float value) {
     // Widening 0.1f would print 0.10000000149011612; its shortest spelling reads back to the same float.
-    NodeOf(_node) = std::isfinite(value) ? Document::parse(fmt::format("{}", value)).get<double>() : double{value};
+    double widened = value;
+    if (std::isfinite(value)) {
+        const std::string shortest = fmt::format("{}", value);
+        std::from_chars(shortest.data(), shortest.data() + shortest.size(), widened);
+    }
+    Set(widened);
 }
 
-void Writer::Set(std::string_view value) { NodeOf(_node) = value; }
+void Writer::Set(std::string_view value) { PrintScalar(Scalar(), Document(value)); }
 
-void Writer::MakeList() { NodeOf(_node) = Document::array(); }
+void Writer::MakeList() {
+    if (Open(true).children > 0) throw std::logic_error("a JSON value is set twice");
+}
 
-void Writer::MakeObject() { NodeOf(_node) = Document::object(); }
+void Writer::MakeObject() {
+    if (Open(false).children > 0) throw std::logic_error("a JSON value is set twice");
+}
 
-Writer Writer::Append() { return Writer(&NodeOf(_node).emplace_back()); }
+Writer Writer::Append() { return Child(true, {}); }
 
-Writer Writer::Member(std::string_view key) { return Writer(&NodeOf(_node)[std::string(key)]); }
+Writer Writer::Member(std::string_view key) { return Child(false, key); }
 
 } // namespace Engine

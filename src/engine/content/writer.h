@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -7,7 +8,9 @@
 
 namespace Engine {
 
-/// One value of the JSON text being written; null until set. It is valid until its parent gets another child.
+/// One value of the JSON text being written; null until set. The text is printed as it is written, so a value is set
+/// once, a key is given once in its object, and a value is valid until its parent gets another child: using it after
+/// that throws std::logic_error.
 class Writer {
 public:
     /// The compact text of what `write` makes.
@@ -27,9 +30,21 @@ public:
     Writer Member(std::string_view key);
 
 private:
-    explicit Writer(void* node) : _node(node) {}
+    struct Text;
+    struct Level;
 
-    void* _node;
+    Writer(Text& text, std::size_t depth, std::uint64_t serial) : _text(&text), _depth(depth), _serial(serial) {}
+    /// Closes whatever is open inside this value.
+    Level& Reach() const;
+    /// Where a scalar goes.
+    std::string& Scalar() const;
+    /// Makes an unset value a list or an object.
+    Level& Open(bool isList) const;
+    Writer Child(bool isList, std::string_view key) const;
+
+    Text* _text;
+    std::size_t _depth;
+    std::uint64_t _serial;
 };
 
 } // namespace Engine

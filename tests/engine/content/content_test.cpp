@@ -1,3 +1,6 @@
+#include <cmath>
+#include <functional>
+
 #include "engine/content/bound_event.h"
 #include "engine/content/record.h"
 #include "support/engine_test.h"
@@ -180,6 +183,46 @@ TEST(RecordTest, IsWrittenCompactlyInDeclaredOrderAndReadLeniently) {
         SCOPED_TRACE(broken);
         EXPECT_THAT([&] { Record::FromJson<Order>(broken); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(problem)));
+    }
+}
+
+TEST(WriterTest, PrintsAsItIsWrittenAndRefusesAValueAfterItsTurn) {
+    const auto print = [](Writer root) {
+        Writer list = root.Member("list");
+        list.Append().Set(-1);
+        list.Append();
+        Writer inner = list.Append();
+        inner.Member("a").MakeList();
+        inner.Member("b\n").Set("x");
+        root.Member("none").MakeObject();
+        root.Member("third").Set(1 / 3.0f);
+        root.Member("whole").Set(2.0);
+        root.Member("wrong").Set(std::nan(""));
+    };
+    EXPECT_EQ(Writer::Print(print),
+              R"({"list":[-1,null,{"a":[],"b\n":"x"}],"none":{},"third":0.33333334,"whole":2.0,"wrong":null})");
+    EXPECT_EQ(Writer::Print([](Writer) {}), "null");
+
+    for (const auto& misuse : std::vector<std::function<void(Writer)>>{
+             [](Writer root) {
+                 Writer first = root.Append();
+                 root.Append();
+                 first.Set(1);
+             },
+             [](Writer root) {
+                 root.Set(1);
+                 root.Set(2);
+             },
+             [](Writer root) {
+                 root.Append();
+                 root.Member("a");
+             },
+             [](Writer root) {
+                 root.Append();
+                 root.MakeList();
+             },
+         }) {
+        EXPECT_THROW(Writer::Print(misuse), std::logic_error);
     }
 }
 
