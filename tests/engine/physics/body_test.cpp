@@ -226,6 +226,30 @@ TEST_F(BodyTest, ScatteredBillsSettleOnAThinFloorTheSameWayEveryRun) {
     EXPECT_EQ(places, scatter());
 }
 
+TEST_F(BodyTest, ABodyThatTurnsOnlyUprightSlidesToAStopAsItsFrictionSays) {
+    // Sliding at 1.25 m/s on a friction of 0.6, it stops in 1.25 / (0.6 * 9.81) = 0.21 s, after 1.25² / (2 * 0.6 * 9.81)
+    // = 0.13 m. Spinning as well, it stops no later.
+    for (const float spin : {0.0f, 5.0f}) {
+        SCOPED_TRACE(spin);
+        Launch({}, 7);
+        Box("Floor", {0, -0.01f, 0}, {60, 0.02f, 60});
+        const auto bill = WithBody(Box("Bill", {0, 0.05f, 0}, {0.46f, 0.1f, 0.26f}));
+        bill->angularDrag = 0;
+        bill->freezeRotation.x = bill->freezeRotation.z = true;
+        RunSteps(5);
+        bill->SetVelocity({1.25f, 0, 0});
+        bill->AddTorque({0, spin, 0}, ForceMode::VelocityChange);
+        RunSteps(15);
+        EXPECT_LT(glm::length(bill->velocity()), 0.05f);
+        EXPECT_LT(glm::length(bill->angularVelocity()), 0.1f);
+        EXPECT_GT(glm::dot(bill->rotation() * Axis::Up, Axis::Up), 0.99999f);
+        if (spin == 0) {
+            EXPECT_NEAR(bill->position().x, 0.13f, 0.03f);
+            EXPECT_LT(Math::Angle(bill->rotation(), Quaternion()), 0.5f) << "a straight slide turned it";
+        }
+    }
+}
+
 TEST_F(BodyTest, BadValuesChangeNothing) {
     Floor();
     for (const Vector3& size : {Vector3(0), Vector3(NaN), Vector3(Math::Infinity), Vector3(1, 0, 1)}) {

@@ -18,6 +18,19 @@ constexpr float Friction = 0.775f;
 constexpr int JointIterations = 30;
 constexpr float MaxSpeed = 1e4f;
 
+/// A body that may turn about one axis alone cannot tilt, so Bullet's solver is free to put the whole push of a flat
+/// contact on one of its corners, about which the body then pivots and spins with hardly any friction. Such a body is
+/// solved as though it could turn every way, and then turned back onto its axis.
+bool TurnsAboutOneAxis(const Vector3& freeRotation) { return freeRotation.x + freeRotation.y + freeRotation.z == 1; }
+
+/// The part of the rotation about the axis.
+Quaternion TwistAbout(const Quaternion& rotation, const Vector3& axis) {
+    const Vector3 along = axis * glm::dot(Vector3(rotation.x, rotation.y, rotation.z), axis);
+    const Quaternion twist(rotation.w, along.x, along.y, along.z);
+    const float length = glm::length(twist);
+    return length > 1e-6f ? twist / length : Quaternion();
+}
+
 bool ShapesCollide(const btCollisionShape* a, const btCollisionShape* b) {
     const auto* first = static_cast<const Volume*>(a->getUserPointer());
     const auto* second = static_cast<const Volume*>(b->getUserPointer());
@@ -229,11 +242,13 @@ void Simulation::Step(std::span<Actor* const> actors, std::span<const Link> link
         if (actor->rigid < 0) continue;
         const Rigid& rigid = *_rigids[actor->rigid];
         const Vector3 start = rigid.CenterPose(*actor).position;
+        const Vector3 freeRotation = FreeAxes(actor->body.freezeRotation);
         actor->velocity = FromBullet(rigid.body.getLinearVelocity());
-        actor->angularVelocity = FromBullet(rigid.body.getAngularVelocity());
+        actor->angularVelocity = FromBullet(rigid.body.getAngularVelocity()) * freeRotation;
         const Quaternion before = actor->pose.rotation;
-        if (FreeAxes(actor->body.freezeRotation) != Vector3()) {
-            actor->pose.rotation = glm::normalize(FromBullet(rigid.body.getOrientation()));
+        if (freeRotation != Vector3()) {
+            const Quaternion turned = glm::normalize(FromBullet(rigid.body.getOrientation()));
+            actor->pose.rotation = TurnsAboutOneAxis(freeRotation) ? TwistAbout(turned, freeRotation) : turned;
         }
         const Vector3 swing = actor->pose.rotation * rigid.center - before * rigid.center;
         actor->pose.position += FromBullet(rigid.body.getCenterOfMassPosition()) - start - swing;
@@ -254,7 +269,7 @@ void Simulation::Load(Actor& actor, const Vector3& gravity, float seconds) {
     const Vector3 freeRotation = FreeAxes(settings.freezeRotation);
     rigid.body.setMassProps(actor.mass(), ToBullet(rigid.inertia * actor.mass()));
     rigid.body.setLinearFactor(ToBullet(freePosition));
-    rigid.body.setAngularFactor(ToBullet(freeRotation));
+    rigid.body.setAngularFactor(ToBullet(TurnsAboutOneAxis(freeRotation) ? Vector3(1) : freeRotation));
     rigid.body.setCenterOfMassTransform(ToBullet(rigid.CenterPose(actor)));
 
     const Actor::Requests requests = std::exchange(actor.requests, {});
