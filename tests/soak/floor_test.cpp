@@ -311,10 +311,11 @@ double ThreadMicroseconds() {
 }
 
 TEST(FloorTest, TheFinishedShopLeftAloneAllNightStaysLevelAndKeepsItsSave) {
-    const double seconds = ShortOrLong(20.0, 8 * 60.0) * 60;
-    // Whatever a shop left alone needs is there after its first hour, or its first five minutes in the short form.
+    const double seconds = ShortOrLong(25.0, 8 * 60.0) * 60;
+    // Whatever a shop left alone needs is there after its first hour, or its first five minutes in the short form. A
+    // window's median takes in several waves of customers, whose payments come in bursts.
     const double settled = ShortOrLong(5.0, 60.0) * 60;
-    const double window = ShortOrLong(60.0, 600.0);
+    const double window = ShortOrLong(300.0, 600.0);
     struct Reading {
         double at;
         long memory;
@@ -345,7 +346,8 @@ TEST(FloorTest, TheFinishedShopLeftAloneAllNightStaysLevelAndKeepsItsSave) {
         EXPECT_EQ(game.errors(), 0) << game.firstError();
         saved = game.SaveNow();
     }
-    const auto first = std::ranges::find_if(readings, [&](const Reading& each) { return each.at > settled; });
+    // The first window that began once the shop had settled.
+    const auto first = std::ranges::find_if(readings, [&](const Reading& each) { return each.at - window >= settled; });
     ASSERT_NE(first, readings.end());
     for (auto each = first; each != readings.end(); ++each) {
         EXPECT_LE(each->memory, first->memory + (16 << 20)) << "at " << each->at << " s";

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
-#include <stdexcept>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/core.h>
@@ -112,10 +112,10 @@ struct Writer::Text {
 
     void Close() {
         switch (open.back().kind) {
-        case Level::Kind::Unset: text += "null"; break;
-        case Level::Kind::List: text += ']'; break;
-        case Level::Kind::Object: text += '}'; break;
-        case Level::Kind::Scalar: break;
+            case Level::Kind::Unset: text += "null"; break;
+            case Level::Kind::List: text += ']'; break;
+            case Level::Kind::Object: text += '}'; break;
+            case Level::Kind::Scalar: break;
         }
         open.pop_back();
     }

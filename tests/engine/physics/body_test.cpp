@@ -227,8 +227,8 @@ TEST_F(BodyTest, ScatteredBillsSettleOnAThinFloorTheSameWayEveryRun) {
 }
 
 TEST_F(BodyTest, ABodyThatTurnsOnlyUprightSlidesToAStopAsItsFrictionSays) {
-    // Sliding at 1.25 m/s on a friction of 0.6, it stops in 1.25 / (0.6 * 9.81) = 0.21 s, after 1.25² / (2 * 0.6 * 9.81)
-    // = 0.13 m. Spinning as well, it stops no later.
+    // Sliding at 1.25 m/s on a friction of 0.6, so slowing by 0.6 g = 5.9 m/s², it stops after 0.21 s and 0.13 m.
+    // Spinning as well, it stops no later.
     for (const float spin : {0.0f, 5.0f}) {
         SCOPED_TRACE(spin);
         Launch({}, 7);
