@@ -152,7 +152,8 @@ template <class T>
 struct Codec<std::vector<T>> {
     static void Read(std::vector<T>& values, const Reader& reader) {
         std::vector<T> read;
-        for (const Reader& element : reader.Elements()) read.push_back(ReadAs<T>(element));
+        read.reserve(reader.Count());
+        for (size_t i = 0; i < reader.Count(); ++i) read.push_back(ReadAs<T>(reader.Element(i)));
         values = std::move(read);
     }
     static void Write(const std::vector<T>& values, Writer writer) {

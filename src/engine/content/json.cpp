@@ -69,7 +69,24 @@ private:
 
     bool Add(Json value) {
         value.key = std::exchange(_key, {});
-        (_open.empty() ? root : _open.back()->children.emplace_back()) = std::move(value);
+        if (_open.empty()) {
+            root = std::move(value);
+            return true;
+        }
+        Json& parent = *_open.back();
+        if (parent.kind == Json::Kind::List && parent.children.empty()) {
+            if (value.kind == Json::Kind::Integer) {
+                parent.integers.push_back(value.integer);
+                return true;
+            }
+            // The list is not of whole numbers alone after all.
+            parent.children.reserve(parent.integers.size() + 1);
+            for (const std::int64_t integer : std::exchange(parent.integers, {})) {
+                parent.children.push_back(
+                    {.kind = Json::Kind::Integer, .integer = integer, .real = static_cast<double>(integer)});
+            }
+        }
+        parent.children.push_back(std::move(value));
         return true;
     }
     bool Open(Json::Kind kind) {

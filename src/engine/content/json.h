@@ -19,6 +19,8 @@ struct Json {
     std::int64_t integer = 0;
     double real = 0;
     std::vector<Json> children;
+    /// A list of whole numbers alone keeps them here, and has no children: a long one costs 8 bytes a number.
+    std::vector<std::int64_t> integers;
 
     /// Comments are allowed. Throws std::runtime_error, with the line and column, for text that is not JSON.
     static Json Parse(std::string_view text);

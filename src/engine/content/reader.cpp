@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include <fmt/core.h>
 
@@ -24,23 +25,30 @@ const ContentScope& Reader::scope() const {
     return *_scope;
 }
 
-const std::string& Reader::key() const { return _json->key; }
+const std::string& Reader::key() const {
+    static const std::string None;
+    return _number == NoNumber ? _json->key : None;
+}
 
-bool Reader::isNull() const { return _json->kind == Json::Kind::Null; }
-bool Reader::isBool() const { return _json->kind == Json::Kind::Bool; }
-bool Reader::isNumber() const { return _json->kind == Json::Kind::Integer || _json->kind == Json::Kind::Real; }
-bool Reader::isText() const { return _json->kind == Json::Kind::Text; }
-bool Reader::isList() const { return _json->kind == Json::Kind::List; }
-bool Reader::isObject() const { return _json->kind == Json::Kind::Object; }
+Json::Kind Reader::kind() const { return _number == NoNumber ? _json->kind : Json::Kind::Integer; }
+std::int64_t Reader::integer() const { return _number == NoNumber ? _json->integer : _json->integers[_number]; }
+double Reader::real() const { return _number == NoNumber ? _json->real : static_cast<double>(integer()); }
+
+bool Reader::isNull() const { return kind() == Json::Kind::Null; }
+bool Reader::isBool() const { return kind() == Json::Kind::Bool; }
+bool Reader::isNumber() const { return kind() == Json::Kind::Integer || kind() == Json::Kind::Real; }
+bool Reader::isText() const { return kind() == Json::Kind::Text; }
+bool Reader::isList() const { return kind() == Json::Kind::List; }
+bool Reader::isObject() const { return kind() == Json::Kind::Object; }
 
 bool Reader::Bool() const {
     if (!isBool()) Fail("expected true or false");
-    return _json->integer != 0;
+    return integer() != 0;
 }
 
 double Reader::Number() const {
     if (!isNumber()) Fail("expected a number");
-    return _json->real;
+    return real();
 }
 
 float Reader::Float() const {
@@ -54,9 +62,9 @@ const std::string& Reader::Text() const {
 }
 
 std::int64_t Reader::IntegerWithin(std::int64_t min, std::int64_t max) const {
-    if (_json->kind == Json::Kind::Integer) {
-        const std::int64_t value = std::clamp(_json->integer, min, max);
-        if (isContent() && value != _json->integer) Fail("the number is out of range");
+    if (kind() == Json::Kind::Integer) {
+        const std::int64_t value = std::clamp(integer(), min, max);
+        if (isContent() && value != integer()) Fail("the number is out of range");
         return value;
     }
     if (isContent() || !isNumber()) Fail("expected a whole number");
@@ -65,21 +73,35 @@ std::int64_t Reader::IntegerWithin(std::int64_t min, std::int64_t max) const {
 }
 
 std::vector<Reader> Reader::Elements() const {
-    if (!isList()) Fail("expected a list");
     std::vector<Reader> elements;
-    elements.reserve(_json->children.size());
-    for (const Json& child : _json->children) {
-        // A name finds an object in a long file faster than its number does.
-        const Json* name = FindMember(child, "name");
-        const bool isNamed = name && name->kind == Json::Kind::Text;
-        elements.push_back(Child(child, isNamed ? "[" + name->text + "]" : fmt::format("[{}]", elements.size())));
-    }
+    elements.reserve(Count());
+    for (size_t i = 0; i < Count(); ++i) elements.push_back(Element(i));
     return elements;
 }
 
 std::vector<Reader> Reader::Elements(size_t count) const {
-    if (!isList() || _json->children.size() != count) Fail(fmt::format("expected a list of {} values", count));
+    if (!isList() || Count() != count) Fail(fmt::format("expected a list of {} values", count));
     return Elements();
+}
+
+size_t Reader::Count() const {
+    if (!isList()) Fail("expected a list");
+    return _json->children.size() + _json->integers.size();
+}
+
+Reader Reader::Element(size_t index) const {
+    if (index >= Count()) Fail(fmt::format("expected a list of more than {} values", index));
+    if (!_json->integers.empty()) {
+        Reader number = Child(*_json, {.kind = Step::Kind::Index, .index = index});
+        number._number = index;
+        return number;
+    }
+    const Json& child = _json->children[index];
+    // A name finds an object in a long file faster than its number does.
+    const Json* name = FindMember(child, "name");
+    const bool isNamed = name && name->kind == Json::Kind::Text;
+    return Child(child, isNamed ? Step{.kind = Step::Kind::Name, .text = &name->text}
+                                : Step{.kind = Step::Kind::Index, .index = index});
 }
 
 std::vector<Reader> Reader::Members() const {
@@ -87,7 +109,7 @@ std::vector<Reader> Reader::Members() const {
     std::vector<Reader> members;
     members.reserve(_json->children.size());
     for (const Json& child : _json->children) {
-        members.push_back(Child(child, "." + child.key));
+        members.push_back(Child(child, {.kind = Step::Kind::Key, .text = &child.key}));
         if (isContent() && FindMember(*_json, child.key) != &child) members.back().Fail("it is written twice");
     }
     return members;
@@ -97,7 +119,7 @@ std::optional<Reader> Reader::Find(std::string_view key) const {
     if (!isObject()) Fail("expected an object");
     const Json* member = FindMember(*_json, key);
     if (!member) return std::nullopt;
-    return Child(*member, "." + member->key);
+    return Child(*member, {.kind = Step::Kind::Key, .text = &member->key});
 }
 
 Reader Reader::Require(std::string_view key) const {
@@ -125,16 +147,34 @@ Reader Reader::KeyAsValue(Json& storage) const {
 }
 
 void Reader::Fail(std::string_view problem) const {
-    const std::string_view place = std::string_view(_place).substr(_place.starts_with('.') ? 1 : 0);
-    const std::string message = place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem);
+    const std::string place = Place();
+    const std::string_view shown = std::string_view(place).substr(place.starts_with('.') ? 1 : 0);
+    const std::string message = shown.empty() ? std::string(problem) : fmt::format("{}: {}", shown, problem);
     if (_scope) throw ContentError(fmt::format("{}: {}", _scope->file, message));
     throw std::runtime_error(message);
 }
 
-Reader Reader::Child(const Json& child, std::string_view step) const {
+std::string Reader::Place() const {
+    if (_place) return *_place;
+    std::string place = _within ? *_within : std::string();
+    switch (_step.kind) {
+        case Step::Kind::Same: break;
+        case Step::Kind::Index: fmt::format_to(std::back_inserter(place), "[{}]", _step.index); break;
+        case Step::Kind::Name: place += "[" + *_step.text + "]"; break;
+        case Step::Kind::Key: place += "." + *_step.text; break;
+    }
+    return place;
+}
+
+const std::shared_ptr<const std::string>& Reader::SharedPlace() const {
+    if (!_place) _place = std::make_shared<const std::string>(Place());
+    return _place;
+}
+
+Reader Reader::Child(const Json& child, Step step) const {
     Reader reader(child, _scope);
-    reader._place = _place;
-    reader._place += step;
+    reader._within = SharedPlace();
+    reader._step = step;
     return reader;
 }
 

@@ -2,14 +2,16 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/content/json.h"
+
 namespace Engine {
 
-struct Json;
 class SceneObject;
 
 /// Where a content file's values come from, and what their references may reach.
@@ -52,6 +54,9 @@ public:
     std::vector<Reader> Elements() const;
     /// Fails unless the list has that many elements.
     std::vector<Reader> Elements(size_t count) const;
+    /// One at a time, for a long list. Count fails for anything but a list.
+    size_t Count() const;
+    Reader Element(size_t index) const;
     std::vector<Reader> Members() const;
     std::optional<Reader> Find(std::string_view key) const;
     /// Fails when the member is missing.
@@ -65,12 +70,37 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
-    Reader Child(const Json& child, std::string_view step) const;
+    /// How a value is reached from the list or object that holds it.
+    struct Step {
+        enum class Kind { Same, Index, Name, Key };
+        Kind kind = Kind::Same;
+        size_t index = 0;
+        /// In the JSON tree, which outlives its readers.
+        const std::string* text = nullptr;
+    };
+
+    /// Spelt out only for a failure, or once for the children of a list or object, so that reading a long list makes
+    /// no text for each of its values.
+    std::string Place() const;
+    const std::shared_ptr<const std::string>& SharedPlace() const;
+    Reader Child(const Json& child, Step step) const;
     std::int64_t IntegerWithin(std::int64_t min, std::int64_t max) const;
 
+    /// The value, which for a number of a list of whole numbers is that list's.
+    Json::Kind kind() const;
+    std::int64_t integer() const;
+    double real() const;
+
+    static constexpr size_t NoNumber = SIZE_MAX;
+
     const Json* _json;
+    /// Which of the list's `integers` this is, if it is one.
+    size_t _number = NoNumber;
     const ContentScope* _scope;
-    std::string _place;
+    /// The place of the value that holds this one.
+    std::shared_ptr<const std::string> _within;
+    Step _step;
+    mutable std::shared_ptr<const std::string> _place;
 };
 
 } // namespace Engine

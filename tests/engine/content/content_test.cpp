@@ -167,6 +167,8 @@ TEST(RecordTest, IsWrittenCompactlyInDeclaredOrderAndReadLeniently) {
     EXPECT_EQ(odd.name, "none");
     EXPECT_EQ(odd.price, 2);
     EXPECT_THAT(odd.counts, testing::ElementsAre(INT32_MAX, INT32_MIN));
+    EXPECT_THAT(Record::FromJson<Order>(R"({"_counts": [3, -99999999999]})").counts,
+                testing::ElementsAre(3, INT32_MIN));
     EXPECT_EQ(Record::FromJson<Order>("{}").name, "none");
     // Text that is no such record, to be kept rather than replaced: it says where it is wrong.
     struct Case {
