@@ -162,6 +162,7 @@ struct Codec<std::vector<T>> {
     }
     static void Copy(std::vector<T>& to, const std::vector<T>& from, const Remap& remap) {
         to.clear();
+        to.reserve(from.size());
         for (const T& value : from) {
             T copy{};
             CopyValue(copy, value, remap);
