@@ -60,31 +60,28 @@ void ModelInstances::List() {
     const ModelPiece* piece = _look->piece();
     if (!piece) return;
 
-    // Whichever way a place turns the piece, it stays within this reach of the place's origin.
-    const Bounds& own = piece->bounds();
-    const auto reachAt = [&](const Matrix4& matrix) {
-        const float scale = std::max(
-            {glm::length(Vector3(matrix[0])), glm::length(Vector3(matrix[1])), glm::length(Vector3(matrix[2]))});
-        return glm::length(glm::abs(own.center) + own.size / 2.0f) * scale;
+    struct Keyed {
+        std::pair<int, int> block;
+        size_t index;
     };
-    std::pair<int, int> last;
-    float reach = 0;
-    for (const Matrix4& matrix : _matrices) {
-        const Vector3 origin(matrix[3]);
-        const std::pair block(Math::FloorToInt(origin.x / BlockSize), Math::FloorToInt(origin.z / BlockSize));
-        if (_blocks.empty() || block != last) {
-            if (!_blocks.empty()) _blocks.back().bounds.size += 2 * reach;
-            _blocks.push_back({{origin, {}}, _instances.size(), 0});
-            last = block;
-            reach = 0;
+    std::vector<Keyed> keyed;
+    keyed.reserve(_matrices.size());
+    for (size_t i = 0; i < _matrices.size(); ++i) {
+        const Vector3 origin(_matrices[i][3]);
+        keyed.push_back({{Math::FloorToInt(origin.x / BlockSize), Math::FloorToInt(origin.z / BlockSize)}, i});
+    }
+    std::ranges::sort(keyed, {}, [](const Keyed& each) { return std::pair(each.block, each.index); });
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        const Matrix4& matrix = _matrices[keyed[i].index];
+        const Bounds bounds = piece->bounds().Transformed(matrix);
+        if (i == 0 || keyed[i].block != keyed[i - 1].block) {
+            _blocks.push_back({bounds, _instances.size(), 0});
         } else {
-            _blocks.back().bounds.Include(origin);
+            _blocks.back().bounds.Include(bounds);
         }
-        reach = std::max(reach, reachAt(matrix));
         ++_blocks.back().count;
         _instances.push_back(Surface{.matrix = matrix}.instance());
     }
-    if (!_blocks.empty()) _blocks.back().bounds.size += 2 * reach;
 }
 
 } // namespace Engine

@@ -14,8 +14,7 @@ class ModelInstances final : public Renderer {
 public:
     using Visit = std::function<void(const Matrix4&)>;
 
-    /// Calls the visit with the world matrix of each place. Places listed one after another on the same square metre
-    /// of floor are culled together, so the owner lists them square by square.
+    /// Calls the visit with the world matrix of each place.
     std::function<void(const Visit&)> places;
 
     /// The renderer whose look it shows; it switches that one off, so that it is not drawn at its own place too.
