@@ -73,24 +73,18 @@ void ModelRenderer::Submit(ViewBuilder& view) {
 }
 
 void ModelRenderer::SubmitAt(ViewBuilder& view, const Matrix4& matrix, bool isStill) {
-    ForEachSection([&](const Mesh& mesh, const Look& look) {
-        view.Add({.mesh = &mesh,
-                  .look = look,
-                  .matrix = matrix,
-                  .sortingOrder = sortingOrder,
-                  .castsShadow = castsShadows,
-                  .isStill = isStill});
-    });
-}
-
-void ModelRenderer::ForEachSection(const std::function<void(const Mesh&, const Look&)>& visit) {
     if (!_model) return;
     if (!_sections) _sections = &piece()->Merged(CollectColors());
     for (const auto& [mesh, slot, isTransparent] : *_sections) {
         Look look = MaterialAt(slot).look();
         look.receivesShadows = receivesShadows;
         if (isTransparent && look.blending == Blending::Opaque) look.blending = Blending::Transparent;
-        visit(*mesh, look);
+        view.Add({.mesh = mesh.get(),
+                  .look = look,
+                  .matrix = matrix,
+                  .sortingOrder = sortingOrder,
+                  .castsShadow = castsShadows,
+                  .isStill = isStill});
     }
 }
 

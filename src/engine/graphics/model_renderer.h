@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/graphics/model.h"
 #include "engine/graphics/renderer.h"
 
@@ -23,8 +21,6 @@ public:
     void Submit(ViewBuilder& view) override;
     /// Hands in what it shows with that world matrix instead of its own.
     void SubmitAt(ViewBuilder& view, const Matrix4& matrix, bool isStill);
-    /// Each mesh that it shows, with the look that it is drawn in.
-    void ForEachSection(const std::function<void(const Mesh&, const Look&)>& visit);
 
     bool castsShadows = true;
     bool receivesShadows = true;

@@ -14,7 +14,6 @@ void ViewBuilder::Begin(const Viewpoint& viewpoint, int height) {
     _height = height;
     _surfaces.clear();
     _blended.clear();
-    _copies.clear();
     _madeMeshCount = 0;
     _canvasRunCount = 0;
     _plan.viewProjection = viewpoint.viewProjection();
@@ -39,33 +38,6 @@ void ViewBuilder::Add(const Surface& surface) {
     Surface& added = _surfaces.emplace_back(surface);
     added.bounds = bounds;
     added.look.isMirrored = Mirrors(surface.matrix);
-}
-
-void ViewBuilder::Add(const Mesh& mesh, const Look& look, bool castsShadow, const Bounds& bounds,
-                      std::span<const Instance> instances) {
-    if (instances.empty() || !Math::IsFinite(bounds.center + bounds.size)) return;
-    _copies.push_back({&mesh, look, castsShadow, bounds, instances, std::nullopt});
-}
-
-void ViewBuilder::AddDraw(std::vector<Draw>& draws, const Draw& draw) {
-    // Copies that follow one another in the plan's instances share a draw.
-    if (!draws.empty()) {
-        Draw& last = draws.back();
-        if (last.geometry == draw.geometry && last.look == draw.look && !last.canvas &&
-            last.firstInstance + last.instanceCount == draw.firstInstance) {
-            last.instanceCount += draw.instanceCount;
-            return;
-        }
-    }
-    draws.push_back(draw);
-}
-
-uint32_t ViewBuilder::Place(Copies& copies) {
-    if (!copies.first) {
-        copies.first = uint32_t(_plan.instances.size());
-        _plan.instances.insert(_plan.instances.end(), copies.instances.begin(), copies.instances.end());
-    }
-    return *copies.first;
 }
 
 void ViewBuilder::Add(const CanvasDrawing& canvas) {
@@ -114,14 +86,6 @@ ViewPlan& ViewBuilder::Finish(ShadowRequest shadows) {
         }
     }
     _opaque.Batch(_chosen, _plan.draws, _plan.instances);
-    for (Copies& copies : _copies) {
-        if (!frustum.Intersects(copies.bounds)) continue;
-        AddDraw(_plan.draws, {&copies.mesh->geometry, copies.look, Place(copies), uint32_t(copies.instances.size())});
-        if (copies.look.isLit && copies.look.receivesShadows) {
-            shadows.lowest = std::min(shadows.lowest, copies.bounds.min().y);
-            shadows.highest = std::max(shadows.highest, copies.bounds.max().y);
-        }
-    }
     PlanBlended();
     if (shadows.cascades > 0 && shadows.lowest <= shadows.highest) PlanShadows(shadows);
     return _plan;
@@ -175,14 +139,6 @@ void ViewBuilder::PlanShadows(ShadowRequest shadows) {
         _chosen.push_back(&surface);
     }
     _casters.Batch(_chosen, _plan.casters, _plan.instances);
-    for (Copies& copies : _copies) {
-        if (!copies.castsShadow || copies.mesh->shadow.indices.empty()) continue;
-        if (!reach[0].Intersects(copies.bounds) && !reach[1].Intersects(copies.bounds)) continue;
-        AddDraw(_plan.casters, {&copies.mesh->shadow,
-                                {.isMirrored = copies.look.isMirrored},
-                                Place(copies),
-                                uint32_t(copies.instances.size())});
-    }
 }
 
 void SharpenTextures(const CanvasDrawing& canvas, float pixelsPerUnit) {

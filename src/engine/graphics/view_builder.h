@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <span>
-
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/shadow_fit.h"
 
@@ -20,10 +17,6 @@ public:
 
     void Add(const Surface& surface);
     void Add(const CanvasDrawing& canvas);
-    /// Copies of one mesh in one opaque look, drawn together and culled together by their bounds in the world, which
-    /// skips the sorting and batching that each surface takes. The instances stay valid until the view is finished.
-    void Add(const Mesh& mesh, const Look& look, bool castsShadow, const Bounds& bounds,
-             std::span<const Instance> instances);
     /// An empty mesh that lasts until the view begins again. Its surface must be blended.
     Mesh& MakeMesh();
     /// One unit square, facing -z.
@@ -41,19 +34,6 @@ private:
         float depth;
     };
 
-    struct Copies {
-        const Mesh* mesh;
-        Look look;
-        bool castsShadow;
-        Bounds bounds;
-        std::span<const Instance> instances;
-        /// Where they start in the plan's instances, once they are there.
-        std::optional<uint32_t> first;
-    };
-
-    /// Puts the copies' instances in the plan, once, and tells where they start.
-    uint32_t Place(Copies& copies);
-    static void AddDraw(std::vector<Draw>& draws, const Draw& draw);
     float DepthOf(const Vector3& position) const;
     void PlanShadows(ShadowRequest shadows);
     void PlanBlended();
@@ -65,7 +45,6 @@ private:
     std::vector<Surface> _surfaces;
     std::vector<const Surface*> _chosen;
     std::vector<Blended> _blended;
-    std::vector<Copies> _copies;
     std::vector<std::shared_ptr<Mesh>> _madeMeshes;
     size_t _madeMeshCount = 0;
     std::vector<std::unique_ptr<CanvasDrawing>> _canvasRuns;

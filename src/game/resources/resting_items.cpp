@@ -174,7 +174,6 @@ void RestingItems::Wake(Kind& kind, Cell& cell, std::size_t index, bool isAwake)
 void RestingItems::Show(Kind& kind) {
     kind.shown->SetArea(kind.area);
     kind.shown->SetEnabled(kind.count > 0);
-    kind.shown->MarkChanged();
 }
 
 RestingItems::CellKey RestingItems::KeyOf(int x, int z) {

@@ -170,60 +170,37 @@ TEST_F(DrawingTest, InstancesLookAsTheirModelWouldAtEachPlaceAndShareItsDrawCall
         Vector3 scale;
         Matrix4 matrix() const { return Math::Compose(position, Math::AngleAxis(degrees, Axis::Forward), scale); }
     };
-    // A few, which whole copies would merge into one mesh, and many, which they would draw as instances.
-    std::vector<Place> few = {{{-3, 1, 0}, 30, Vector3(1)}, {{0, -2, 0}, 0, {2, 1, 1}}, {{3, 2, 0}, 0, Vector3(1)}};
-    std::vector<Place> many;
-    for (int i = 0; i < 12; ++i)
-        many.push_back({{float(i % 4) * 2 - 3, float(i / 4) * 2 - 2, 0}, float(i) * 20, Vector3(1)});
-    for (std::vector<Place>& places : {std::ref(few), std::ref(many)}) {
-        SCOPED_TRACE(places.size());
-        const auto palette = Spawn<Palette>(R"({"components": {"Palette": {"colors": {"coat": "#0f0"}}}})");
-        const auto look = Show(R"({"quad": 1, "color": "coat"}, {"quad": 0.5, "at": [0.5, 0, -0.01]})", {0, 4, 0});
-        look->SetEnabled(false);
-        std::vector<Ref<ModelRenderer>> copies;
-        for (const auto& [position, degrees, scale] : places) {
-            const auto copy = copies.emplace_back(Instantiate(look, palette->transform()));
-            copy->SetEnabled(true);
-            copy->transform().SetLocalPosition(position);
-            copy->transform().SetLocalRotation(Math::AngleAxis(degrees, Axis::Forward));
-            copy->transform().SetLocalScale(scale);
-        }
-        RunFor(3);
-        const Bitmap whole = Shoot();
-        const int wholeCalls = Shared<Graphics>().stats().drawCalls;
-        for (const auto& copy : copies) copy->SetEnabled(false);
-
-        const auto shown = SceneObject::Create("Instances", palette->transform());
-        const auto instances = shown->Add<ModelInstances>();
-        const auto ownLook = Instantiate(look, shown->transform());
-        ownLook->SetEnabled(true);
-        instances->SetLook(ownLook);
-        instances->SetArea(Bounds::FromMinMax({-3, -2, 0}, {3, 2, 0}));
-        instances->places = [&](const ModelInstances::Visit& visit) {
-            for (const Place& place : places) visit(place.matrix());
-        };
-        const Bitmap instanced = Shoot();
-        EXPECT_EQ(instanced.pixels(), whole.pixels());
-        EXPECT_EQ(Shared<Graphics>().stats().drawCalls, wholeCalls);
-        EXPECT_THAT(At(instanced, {0, 4, 0}), LooksLike(Colors::Black)) << "the look is not drawn at its own place";
-        EXPECT_THAT(At(instanced, places[1].position), LooksLike(Colors::Green));
-
-        // The places are listed again once they are said to have changed.
-        const Vector3 gone = places[1].position;
-        places.erase(places.begin() + 1);
-        EXPECT_THAT(At(Shoot(), gone), LooksLike(Colors::Green));
-        instances->MarkChanged();
-        EXPECT_THAT(At(Shoot(), gone), LooksLike(Colors::Black));
-        // Out of sight they cost no draw call.
-        for (Place& place : places) place.position.y += 40;
-        instances->SetArea(Bounds::FromMinMax({-3, 38, 0}, {3, 42, 0}));
-        instances->MarkChanged();
-        Shoot();
-        EXPECT_EQ(Shared<Graphics>().stats().drawCalls, 1) << "the screen's";
-
-        Destroy(shown);
-        Destroy(palette->gameObject());
+    const Place places[] = {{{-3, 1, 0}, 30, Vector3(1)}, {{0, -2, 0}, 0, {2, 1, 1}}, {{3, 2, 0}, 0, Vector3(1)}};
+    const auto palette = Spawn<Palette>(R"({"components": {"Palette": {"colors": {"coat": "#0f0"}}}})");
+    const auto look = Show(R"({"quad": 1, "color": "coat"}, {"quad": 0.5, "at": [0.5, 0, -0.01]})", {0, 4, 0});
+    look->SetEnabled(false);
+    std::vector<Ref<ModelRenderer>> copies;
+    for (const auto& [position, degrees, scale] : places) {
+        const auto copy = copies.emplace_back(Instantiate(look, palette->transform()));
+        copy->SetEnabled(true);
+        copy->transform().SetLocalPosition(position);
+        copy->transform().SetLocalRotation(Math::AngleAxis(degrees, Axis::Forward));
+        copy->transform().SetLocalScale(scale);
     }
+    RunFor(3);
+    const Bitmap whole = Shoot();
+    const int wholeCalls = Shared<Graphics>().stats().drawCalls;
+    for (const auto& copy : copies) copy->SetEnabled(false);
+
+    const auto shown = SceneObject::Create("Instances", palette->transform());
+    const auto instances = shown->Add<ModelInstances>();
+    const auto ownLook = Instantiate(look, shown->transform());
+    ownLook->SetEnabled(true);
+    instances->SetLook(ownLook);
+    instances->SetArea(Bounds::FromMinMax({-3, -2, 0}, {3, 2, 0}));
+    instances->places = [&](const ModelInstances::Visit& visit) {
+        for (const Place& place : places) visit(place.matrix());
+    };
+    const Bitmap instanced = Shoot();
+    EXPECT_EQ(instanced.pixels(), whole.pixels());
+    EXPECT_EQ(Shared<Graphics>().stats().drawCalls, wholeCalls);
+    EXPECT_THAT(At(instanced, {0, 4, 0}), LooksLike(Colors::Black)) << "the look is not drawn at its own place";
+    EXPECT_THAT(At(instanced, {0, -2, 0}), LooksLike(Colors::Green));
 }
 
 TEST_F(DrawingTest, TheNearestPaletteColoursAModel) {
