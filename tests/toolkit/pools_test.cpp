@@ -1,4 +1,7 @@
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -50,6 +53,15 @@ protected:
     }
 
     static Ref<Transform> MakeShelf() { return SceneObject::Create("Shelf")->transform(); }
+
+    /// A pantry of buns whose pool has handed out `count` of them, named Bun_0 on.
+    std::pair<Ref<Pantry>, std::vector<Ref<Body>>> PantryOfBuns(int count) {
+        const auto pantry = MakePantry(R"({"pool": {"_prefab": "@Bun", "_container": "."}})");
+        std::vector<Ref<Body>> buns;
+        for (int i = 0; i < count; ++i) buns.push_back(pantry->pool.Get());
+        return {pantry, buns};
+    }
+    static std::string NameOf(const Ref<Body>& bun) { return bun->name(); }
 };
 
 } // namespace
@@ -78,11 +90,9 @@ TEST_F(PoolsTest, HandsOutTheFirstFreeItemBeforeMakingOne) {
 }
 
 TEST_F(PoolsTest, AnItemGivenBackIsHandedOutFirstHoweverManyAreInUse) {
-    const auto pantry = MakePantry(R"({"pool": {"_prefab": "@Bun", "_container": "."}})");
+    auto [pantry, buns] = PantryOfBuns(6);
     auto& pool = pantry->pool;
-    std::vector<Ref<Body>> buns;
-    for (int i = 0; i < 6; ++i) buns.push_back(pool.Get());
-    const auto name = [](const Ref<Body>& bun) { return bun->name(); };
+    const auto name = NameOf;
 
     // Given back between hand-outs, before or after the last one searched from.
     buns[4]->gameObject().SetActive(false);
@@ -144,11 +154,9 @@ TEST_F(PoolsTest, AReusedItemIsLikeItsTemplateOnlyWithFormat) {
 }
 
 TEST_F(PoolsTest, AReleasedItemIsDestroyedAndNeverHandedOutAgain) {
-    const auto pantry = MakePantry(R"({"pool": {"_prefab": "@Bun", "_container": "."}})");
+    auto [pantry, buns] = PantryOfBuns(5);
     auto& pool = pantry->pool;
-    std::vector<Ref<Body>> buns;
-    for (int i = 0; i < 5; ++i) buns.push_back(pool.Get());
-    const auto name = [](const Ref<Body>& bun) { return bun->name(); };
+    const auto name = NameOf;
 
     // In use or free, and with another given back before or after it.
     pool.Release(*buns[1]);
