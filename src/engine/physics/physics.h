@@ -41,7 +41,8 @@ std::vector<Ref<Collider>> OverlapBox(const Vector3& center, const Vector3& half
                                       TriggerRule triggers = TriggerRule::Collide);
 
 /// Calls `visit` with each collider of those layers whose body is awake, and its bounds as the last physics step left
-/// them: whatever could touch something at rest.
+/// them: whatever could touch something at rest. `visit` may wake or put to sleep bodies, and add or remove them; it
+/// is called for those awake when the walk began, while they stay so.
 void ForEachAwake(LayerMask layers, const std::function<void(Collider&, const Bounds&)>& visit);
 /// Raised with the bounds of a solid without a body that comes, goes or moves, once where it was and once where it is.
 /// Its subscribers must change nothing in the physics.

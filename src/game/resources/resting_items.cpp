@@ -62,8 +62,11 @@ void RestingItems::ForEach(const std::function<void(int id, const Vector3& posit
 void RestingItems::OnFixedUpdate() {
     if (!_stage) return;
     // What moves is looked at where the last step left it, grown by what it can cover in this one.
+    // Waking a place makes an awake body, which the walk over the awake ones must not meet: they are gathered first.
     if (Count() > 0) {
-        Physics::ForEachAwake(_wakers, [this](Collider&, const Bounds& bounds) { WakeWithin(bounds, false); });
+        Physics::ForEachAwake(_wakers, [this](Collider&, const Bounds& bounds) { _reached.push_back(bounds); });
+        for (const Bounds& reached : _reached) WakeWithin(reached, false);
+        _reached.clear();
     }
     for (const Bounds& changed : std::exchange(_sceneryChanges, {})) WakeWithin(changed, true);
 
@@ -82,7 +85,8 @@ void RestingItems::OnFixedUpdate() {
 RestingItems::Kind* RestingItems::KindOf(ResourceObject& item) {
     if (const auto known = _kinds.find(item.id()); known != _kinds.end()) return &known->second;
     const auto look = item.Find<ModelRenderer>();
-    if (!look || !item.Find<Body>() || item.TryGetStackController()) return nullptr;
+    // A place is made whole again from the stage's own template of its id.
+    if (!look || !item.Find<Body>() || item.TryGetStackController() || !_stage->LoadPrefab(item.id())) return nullptr;
 
     Kind& kind = _kinds[item.id()];
     kind.id = item.id();
@@ -147,7 +151,7 @@ void RestingItems::WakeWithin(const Bounds& box, bool isAwake) {
                 if (found == kind.cells.end()) continue;
                 Cell& cell = found->second;
                 for (std::size_t i = cell.size(); i-- > 0;) {
-                    if (reached.Contains(cell[i].position)) Wake(kind, cell, i, isAwake);
+                    if (reached.Contains(cell[i].position) && !Wake(kind, cell, i, isAwake)) break;
                 }
                 if (cell.empty()) kind.cells.erase(found);
             }
@@ -155,20 +159,22 @@ void RestingItems::WakeWithin(const Bounds& box, bool isAwake) {
     }
 }
 
-void RestingItems::Wake(Kind& kind, Cell& cell, std::size_t index, bool isAwake) {
+bool RestingItems::Wake(Kind& kind, Cell& cell, std::size_t index, bool isAwake) {
+    // A place stays one until there is an item to take it up.
+    const auto item = _stage->GetResourceObject(kind.id);
+    if (!item) return false;
     const Place place = cell[index];
     cell[index] = cell.back();
     cell.pop_back();
     --kind.count;
     Show(kind);
 
-    const auto item = _stage->GetResourceObject(kind.id);
-    if (!item) return;
     item->transform().SetPosition(place.position);
     item->transform().SetRotation(Math::AngleAxis(place.yaw, Axis::Up));
     // It was asleep where it lay, and stays so until something touches it.
     if (const auto body = item->Find<Body>(); body && !isAwake) body->Sleep();
     Watch(*item);
+    return true;
 }
 
 void RestingItems::Show(Kind& kind) {

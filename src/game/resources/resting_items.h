@@ -81,7 +81,8 @@ private:
     /// Makes again the items whose places lie within the box. Those that scenery has come upon are made awake, so that
     /// the physics moves them out of it; the others sleep until they are touched.
     void WakeWithin(const Engine::Bounds& box, bool isAwake);
-    void Wake(Kind& kind, Cell& cell, std::size_t index, bool isAwake);
+    /// False, and the place kept, when no item can be had for it.
+    bool Wake(Kind& kind, Cell& cell, std::size_t index, bool isAwake);
     void Show(Kind& kind);
 
     static CellKey KeyOf(int x, int z);
@@ -93,6 +94,8 @@ private:
     Engine::LayerMask _wakers{0};
     std::vector<Watched> _watched;
     std::vector<Engine::Bounds> _sceneryChanges;
+    /// The volumes of the awake bodies of one step, gathered before any place is woken.
+    std::vector<Engine::Bounds> _reached;
 };
 
 } // namespace VavuroVero

@@ -1,5 +1,7 @@
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/graphics/camera.h"
 #include "engine/input/pointer_handlers.h"
 #include "physics_fixture.h"
@@ -121,6 +123,22 @@ TEST_F(QueriesTest, WhatMovesAndWhatChangesInTheSceneryAreToldWhereTheLastStepLe
     EXPECT_THAT(changes[0].center, Near({0, 1, 4}, 1e-5f)) << "where it came";
     EXPECT_THAT(changes[1].center, Near({0, 1, 4}, 1e-5f)) << "where it left";
     EXPECT_THAT(changes[2].center, Near({0, 1, 8}, 1e-5f)) << "and where it went";
+}
+
+TEST_F(QueriesTest, AWalkOverWhatIsAwakeMayWakeAndPutToSleepBodiesOnTheWay) {
+    Floor();
+    std::vector<Ref<Body>> falling;
+    for (const float x : {-4.0f, 0.0f, 4.0f}) falling.push_back(WithBody(Box(fmt::format("Falling {}", x), {x, 5, 0})));
+    RunSteps(1);
+    std::vector<std::string> visited;
+    Physics::ForEachAwake(LayerMask::All(), [&](Collider& collider, const Bounds&) {
+        visited.push_back(collider.name());
+        if (visited.size() > 1) return;
+        // Enough new bodies to move the list of those awake elsewhere, and one put to sleep before its turn.
+        for (int i = 0; i < 100; ++i) WithBody(Box("New", {static_cast<float>(i), 10, 5}));
+        falling[2]->Sleep();
+    });
+    EXPECT_THAT(visited, testing::ElementsAre("Falling -4", "Falling 0"));
 }
 
 TEST_F(QueriesTest, AConvexColliderKeepsTheHullOfItsPoints) {

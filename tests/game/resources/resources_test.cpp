@@ -397,6 +397,47 @@ TEST_F(RestingTest, ABillMadeWholeForOneWhoPassesByLiesAsAPlaceAgainOnceTheyHave
     EXPECT_EQ(money(), 0);
 }
 
+TEST_F(RestingTest, ManyBillsMadeWholeAtOnceAreAllThereWhateverElseIsAwake) {
+    constexpr int Count = 1000;
+    // A thousand on one spot, so that one step makes them all whole, with a body awake beside the player's; laid
+    // asleep one by one, so that the physics has never had so many awake.
+    for (int i = 0; i < Count; ++i) {
+        const auto bill = stage().GetResourceObject(Money);
+        bill->transform().SetPosition({0.1f, 0, 0.1f});
+        bill->Find<Body>()->Sleep();
+        bill->SetPickableWithDelay(false, true, 0.5f);
+        stage().restingItems().Watch(*bill);
+    }
+    RunFor(1);
+    ASSERT_EQ(Places(), static_cast<std::size_t>(Count));
+    const auto drop = [](float x) {
+        const auto falling = SceneObject::Create("Falling");
+        falling->transform().SetPosition({x, 30, 10});
+        falling->Add<Body>();
+        falling->Add<BoxCollider>();
+    };
+    drop(10);
+    Put({0, 0, 0});
+    drop(12);
+    RunFrames(2);
+    EXPECT_EQ(Places(), 0u);
+    EXPECT_EQ(CountItems(Money), Count);
+    RunFor(1);
+    EXPECT_EQ(money(), Count);
+}
+
+TEST_F(ResourcesTest, ABillOfAnIdThatTheShopCannotMakeStaysWhole) {
+    OpenFloor(R"({"name": "Stray", "template": "DefaultTheme/Prefabs/ResourceObjects/ResourceObject_000",
+        "position": [0, 0.3, 0], "components": {"ResourceObject": {"_id": 299}}})");
+    Put({-12, 0, -12});
+    auto& stray = Named<ResourceObject>("Stray");
+    stray.SetPickableWithDelay(false, true, 0.5f);
+    stage().restingItems().Watch(stray);
+    RunFor(3);
+    EXPECT_EQ(stage().restingItems().Count(), 0u);
+    EXPECT_TRUE(IsShown(stray));
+}
+
 TEST_F(RestingTest, BillsUnderSceneryThatAppearsArePushedOutAsWholeOnesWouldBe) {
     Drop(10);
     RunFor(3);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/physics/world/actor.h"
@@ -45,14 +47,20 @@ public:
 
     const Vector3& gravity() const;
 
-    /// Visits each volume of those layers (bits) whose body is awake, as the last step left it.
+    /// Visits each volume of those layers (bits) whose body is awake, as the last step left it. A visit may wake,
+    /// add or put to sleep bodies: those awake when the walk began are visited while they stay so, and no others.
     template <class Visit>
-    void ForEachAwake(std::uint32_t layers, Visit visit) const {
-        for (const Actor* actor : _awake) {
-            for (const Volume* volume : actor->volumes) {
-                if (volume->layerBit & layers) visit(*volume);
+    void ForEachAwake(std::uint32_t layers, Visit visit) {
+        // Taken out while it is walked, should a visit walk them too.
+        std::vector<Actor*> walked = std::exchange(_walked, {});
+        walked.assign(_awake.begin(), _awake.end());
+        for (const Actor* actor : walked) {
+            for (std::size_t i = 0; actor->isAwake && i < actor->volumes.size(); ++i) {
+                if (actor->volumes[i]->layerBit & layers) visit(*actor->volumes[i]);
             }
         }
+        walked.clear();
+        _walked = std::move(walked);
     }
 
 private:
@@ -78,6 +86,8 @@ private:
     std::int64_t _step = 0;
     std::vector<Volume*> _stale;
     std::vector<Actor*> _awake;
+    /// What `ForEachAwake` walks, so that its visits may change `_awake`.
+    std::vector<Actor*> _walked;
     std::vector<Actor*> _nudged;
     std::vector<CharacterJoint*> _joints;
     /// These serve one step.
