@@ -23,6 +23,9 @@ namespace {
 constexpr float CellSize = 1;
 /// An item turned further than this from flat is left whole.
 constexpr float FlatCosine = 0.99995f;
+/// How near, in metres and degrees, two places are that cannot be told apart.
+constexpr float SameSpot = 0.005f;
+constexpr float SameTurn = 1;
 
 float YawOf(const Quaternion& rotation) {
     const Vector3 forward = rotation * Axis::Forward;
@@ -52,10 +55,15 @@ std::size_t RestingItems::Count(int id) const {
 }
 
 void RestingItems::ForEach(const std::function<void(int id, const Vector3& position)>& visit) const {
+    ForEachCell([&](int id, std::span<const Place> shown, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) visit(id, shown[i % shown.size()].position);
+    });
+}
+
+void RestingItems::ForEachCell(
+    const std::function<void(int id, std::span<const Place> shown, std::size_t count)>& visit) const {
     for (const auto& [id, kind] : _kinds) {
-        for (const auto& [key, cell] : kind.cells) {
-            for (const Place& place : cell) visit(id, place.position);
-        }
+        for (const auto& [key, cell] : kind.cells) visit(id, cell.shown, cell.shown.size() + cell.hidden);
     }
 }
 
@@ -104,7 +112,7 @@ RestingItems::Kind* RestingItems::KindOf(ResourceObject& item) {
     kind.shown->SetLook(shown->Find<ModelRenderer>());
     kind.shown->places = [&kind](const ModelInstances::Visit& visit) {
         for (const auto& [key, cell] : kind.cells) {
-            for (const Place& place : cell) {
+            for (const Place& place : cell.shown) {
                 visit(Math::Compose(place.position, Math::AngleAxis(place.yaw, Axis::Up), kind.scale));
             }
         }
@@ -129,12 +137,24 @@ bool RestingItems::IsAnythingNear(const Vector3& position, const Kind& kind) con
 }
 
 void RestingItems::SetAside(ResourceObject& item, Kind& kind) {
-    const Vector3 position = item.transform().position();
-    Cell& cell = kind.cells[KeyOf(CellOf(position.x), CellOf(position.z))];
-    cell.push_back({position, YawOf(item.transform().rotation())});
-    kind.area = kind.count++ == 0
-                    ? Bounds{position, {}}
-                    : Bounds::FromMinMax(glm::min(kind.area.min(), position), glm::max(kind.area.max(), position));
+    const Place place{item.transform().position(), YawOf(item.transform().rotation())};
+    Cell& cell = kind.cells[KeyOf(CellOf(place.position.x), CellOf(place.position.z))];
+    // One that lies where a shown one does, as those made whole together do, cannot be seen apart from it.
+    const auto isOnIt = [&](const Place& shown) {
+        return glm::distance(shown.position, place.position) < SameSpot && std::abs(shown.yaw - place.yaw) < SameTurn;
+    };
+    if (std::ranges::any_of(cell.shown, isOnIt)) {
+        ++cell.hidden;
+    } else if (cell.shown.size() < MostShownInACell) {
+        cell.shown.push_back(place);
+    } else {
+        cell.shown[cell.next] = place;
+        cell.next = (cell.next + 1) % cell.shown.size();
+        ++cell.hidden;
+    }
+    kind.area = kind.count++ == 0 ? Bounds{place.position, {}}
+                                  : Bounds::FromMinMax(glm::min(kind.area.min(), place.position),
+                                                       glm::max(kind.area.max(), place.position));
     Show(kind);
     _stage->ReleaseResourceObject(item);
 }
@@ -150,25 +170,40 @@ void RestingItems::WakeWithin(const Bounds& box, bool isAwake) {
                 const auto found = kind.cells.find(KeyOf(x, z));
                 if (found == kind.cells.end()) continue;
                 Cell& cell = found->second;
-                for (std::size_t i = cell.size(); i-- > 0;) {
-                    if (reached.Contains(cell[i].position) && !Wake(kind, cell, i, isAwake)) break;
+                for (std::size_t i = cell.shown.size(); i-- > 0;) {
+                    if (reached.Contains(cell.shown[i].position) && !Wake(kind, cell, i, isAwake)) break;
                 }
-                if (cell.empty()) kind.cells.erase(found);
+                if (cell.shown.empty()) kind.cells.erase(found);
             }
         }
     }
 }
 
 bool RestingItems::Wake(Kind& kind, Cell& cell, std::size_t index, bool isAwake) {
+    const Place place = cell.shown[index];
     // A place stays one until there is an item to take it up.
+    if (!MakeWhole(kind, place, isAwake)) return false;
+    // Those under the shown ones come out with them, spread evenly, the last with the last.
+    const std::size_t share = (cell.hidden + cell.shown.size() - 1) / cell.shown.size();
+    std::size_t under = 0;
+    while (under < share && MakeWhole(kind, place, isAwake)) ++under;
+    if (under < share) {
+        // The stage ran out of items: the place stays, standing for one of those still under it.
+        cell.hidden -= under + 1;
+    } else {
+        cell.hidden -= under;
+        cell.shown[index] = cell.shown.back();
+        cell.shown.pop_back();
+    }
+    cell.next = 0;
+    kind.count -= 1 + under;
+    Show(kind);
+    return true;
+}
+
+bool RestingItems::MakeWhole(const Kind& kind, const Place& place, bool isAwake) {
     const auto item = _stage->GetResourceObject(kind.id);
     if (!item) return false;
-    const Place place = cell[index];
-    cell[index] = cell.back();
-    cell.pop_back();
-    --kind.count;
-    Show(kind);
-
     item->transform().SetPosition(place.position);
     item->transform().SetRotation(Math::AngleAxis(place.yaw, Axis::Up));
     // It was asleep where it lay, and stays so until something touches it.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -36,19 +37,34 @@ public:
     /// is let go.
     void Watch(ResourceObject& item);
 
-    /// The items kept as places, of all ids or of one.
-    std::size_t Count() const;
-    std::size_t Count(int id) const;
-    /// Visits the id and the place of each of them.
-    void ForEach(const std::function<void(int id, const Engine::Vector3& position)>& visit) const;
+    /// How many places a square of floor shows. Items that come to rest beyond them lie under them, as a count: so
+    /// many on one spot cannot be told apart, and this keeps what the floor holds, draws and saves within its size.
+    static constexpr std::size_t MostShownInACell = 24;
 
-private:
     /// Where an item lies, as it rests: flat, turned only about the vertical.
     struct Place {
         Engine::Vector3 position;
-        float yaw;
+        float yaw = 0;
     };
-    using Cell = std::vector<Place>;
+
+    /// The items kept as places, of all ids or of one.
+    std::size_t Count() const;
+    std::size_t Count(int id) const;
+    /// Visits the id and the place of each of them; those that lie under others at the place that they lie under.
+    void ForEach(const std::function<void(int id, const Engine::Vector3& position)>& visit) const;
+    /// Visits each square of floor with items of an id on it: the places that it shows, and how many items lie there
+    /// in all, at least as many as it shows.
+    void ForEachCell(const std::function<void(int id, std::span<const Place> shown, std::size_t count)>& visit) const;
+
+private:
+    /// The items of one id on one square of floor.
+    struct Cell {
+        std::vector<Place> shown;
+        /// How many lie under those shown.
+        std::size_t hidden = 0;
+        /// The shown place that the next to come takes once all are shown: the oldest, as a rule.
+        std::size_t next = 0;
+    };
     using CellKey = std::int64_t;
 
     /// The places of one id.
@@ -81,8 +97,11 @@ private:
     /// Makes again the items whose places lie within the box. Those that scenery has come upon are made awake, so that
     /// the physics moves them out of it; the others sleep until they are touched.
     void WakeWithin(const Engine::Bounds& box, bool isAwake);
-    /// False, and the place kept, when no item can be had for it.
+    /// Makes the item of a shown place whole, and its share of those under it. False, and all kept, when no item can
+    /// be had for the place.
     bool Wake(Kind& kind, Cell& cell, std::size_t index, bool isAwake);
+    /// False when the stage has no item to give.
+    bool MakeWhole(const Kind& kind, const Place& place, bool isAwake);
     void Show(Kind& kind);
 
     static CellKey KeyOf(int x, int z);

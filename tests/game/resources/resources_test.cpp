@@ -438,6 +438,30 @@ TEST_F(ResourcesTest, ABillOfAnIdThatTheShopCannotMakeStaysWhole) {
     EXPECT_TRUE(IsShown(stray));
 }
 
+TEST_F(RestingTest, ASquareOfFloorShowsSoManyPlacesAndKeepsTheRestUnderThem) {
+    // Sixty bills, each lying apart from the others, on one square metre.
+    constexpr int Count = 60;
+    const auto bills = Drop(Count);
+    for (int i = 0; i < Count; ++i) {
+        bills[i]->transform().SetPosition(
+            {0.1f + 0.013f * static_cast<float>(i), 0.3f, 0.2f + 0.01f * static_cast<float>(i % 7)});
+    }
+    RunFor(3);
+    ASSERT_EQ(Places(), static_cast<std::size_t>(Count));
+    int cells = 0;
+    stage().restingItems().ForEachCell([&](int, std::span<const RestingItems::Place> shown, std::size_t count) {
+        ++cells;
+        EXPECT_EQ(shown.size(), RestingItems::MostShownInACell);
+        EXPECT_EQ(count, static_cast<std::size_t>(Count));
+    });
+    EXPECT_EQ(cells, 1);
+    EXPECT_EQ(CountItems(Money), Count);
+    WalkTo({0.5f, 0, 0.5f});
+    RunFor(2);
+    EXPECT_EQ(money(), Count);
+    EXPECT_EQ(CountItems(Money), 0);
+}
+
 TEST_F(RestingTest, BillsUnderSceneryThatAppearsArePushedOutAsWholeOnesWouldBe) {
     Drop(10);
     RunFor(3);
