@@ -198,6 +198,10 @@ bool ResourceConverterBuilding::ShouldAbortOperation() const {
 
 bool ResourceConverterBuilding::CanTake() const { return _generatedStackController->HasStack(); }
 
+bool ResourceConverterBuilding::TryTakeBack(ResourceObject& item) {
+    return _generatedStackController->TryOfferWithHop(item, Capacity::Ignore);
+}
+
 Vector3 ResourceConverterBuilding::GetDestination() const {
     return (_sourceStackController ? _sourceStackController->transform() : transform()).position();
 }

@@ -53,6 +53,7 @@ public:
     bool ShouldAbortOperation() const override;
     bool CanTake() const override;
     int takableResourceId() const override { return _resourceObjectId; }
+    bool TryTakeBack(ResourceObject& item) override;
     bool IsRequired(int resourceId) const override { return _requiredResources.ContainsKey(resourceId); }
     Engine::Vector3 GetDestination() const override;
 

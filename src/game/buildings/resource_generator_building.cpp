@@ -140,6 +140,10 @@ bool ResourceGeneratorBuilding::CanTake() const {
     return _stackController ? _stackController->HasStack() : _requiredResources.empty();
 }
 
+bool ResourceGeneratorBuilding::TryTakeBack(ResourceObject& item) {
+    return _stackController && _stackController->TryOfferWithHop(item, Capacity::Ignore);
+}
+
 Vector3 ResourceGeneratorBuilding::takePosition() const {
     return (_stackController ? _stackController->transform() : transform()).position();
 }

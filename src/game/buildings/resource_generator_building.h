@@ -52,6 +52,7 @@ public:
     Engine::Vector3 GetDestination() const override;
     bool CanTake() const override;
     int takableResourceId() const override { return _resourceObjectId; }
+    bool TryTakeBack(ResourceObject& item) override;
 
     void DrawGizmos() const;
 

@@ -7,6 +7,7 @@
 namespace VavuroVero {
 
 class Character;
+class ResourceObject;
 
 /// A building that needs deliveries.
 class IResourceRequire {
@@ -27,6 +28,9 @@ public:
     virtual int takableResourceId() const = 0;
     /// Where to stand.
     Engine::Vector3 GetDesitination() const { return takePosition(); }
+    /// Keeps again, however full it is, an item of its id that a staff member found nobody to hand on to; false when
+    /// it has nowhere to keep it.
+    virtual bool TryTakeBack(ResourceObject& item) = 0;
 
 private:
     virtual Engine::Vector3 takePosition() const = 0;

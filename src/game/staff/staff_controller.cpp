@@ -86,11 +86,28 @@ void StaffController::UpdatePick() {
 }
 
 void StaffController::UpdateCarry() {
+    if (_isPuttingBack) return UpdatePutBack();
     // It hands on only its job's items, so the carry is over once they are gone.
     const int load = jobLoad();
     if (std::exchange(_loadCount, load) > load) _timer = _carryPatience;
     if (load == 0) return StartIdle();
     if (_timer <= 0) GiveUpCarry();
+}
+
+void StaffController::UpdatePutBack() {
+    if (jobLoad() == 0) return StartIdle();
+    if (_timer > 0) return;
+    if (!_hasArrived) return GiveUpCarry();
+    // One item a tick, as a hand-over goes.
+    _timer = _character->stackInterval();
+    const auto top = _stackController->TryGetLast();
+    const auto item = top ? top->TryGetResourceObject() : nullptr;
+    const auto source = _destinationBuilding.As<IStaffTakeResource>();
+    if (!item || !source) return GiveUpCarry();
+    _stackController->Remove(*top);
+    if (source->TryTakeBack(*item)) return;
+    _stackController->TryStack(*item, Capacity::Ignore);
+    GiveUpCarry();
 }
 
 void StaffController::GiveUpCarry() {
@@ -127,32 +144,49 @@ void StaffController::SearchJob() {
 
     // What it still holds waits on its stack while it does other work.
     SetDestination(nullptr, NoResource);
+    bool isHeldUp = false;
     for (const auto& building : Candidates()) {
-        if (TryStartPick(*building) || TryStartOperate(*building)) return;
+        if (const auto offer = PickOffer(*building)) {
+            // A stack holds one kind of item.
+            if (HasHandsFreeFor(offer->resourceId)) return Start(ActionState::Pick, *building, *offer);
+            isHeldUp = true;
+        }
+        if (TryStartOperate(*building)) return;
     }
+    // Nobody has room for what it holds, and holding it keeps it from work that would make room, such as a table to
+    // clean before the counter can sell: it puts the load back where such items wait.
+    if (isHeldUp && !ids.empty() && TryStartPutBack(ids.front())) return;
     _actionState = ActionState::Sleep;
     _timer = _sleepTime;
 }
 
-bool StaffController::TryStartPick(Building& building) {
-    // With a load it can only add to it. Items that no building has room for would only wait on its stack.
+std::optional<StaffController::Job> StaffController::PickOffer(Building& building) const {
+    // Items that no building has room for would only wait on its stack.
     const auto* source = dynamic_cast<IStaffTakeResource*>(&building);
     const int offered = source ? source->takableResourceId() : NoResource;
-    if (source && source->CanTake() && MayTake(offered) && HasHandsFreeFor(offered) && RoomFor(offered) > 0) {
-        Start(ActionState::Pick, building, offered, source->GetDesitination());
-        return true;
-    }
+    if (source && source->CanTake() && MayTake(offered) && RoomFor(offered) > 0)
+        return Job{offered, source->GetDesitination()};
     const auto* table = dynamic_cast<ResourceConsumeBuilding*>(&building);
     const auto garbageId = table && May(AvailibleAction::CarryGarbage) ? table->firstGarbageId() : std::nullopt;
-    if (!garbageId || !table->IsStackResource(*garbageId) || !HasHandsFreeFor(*garbageId)) return false;
-    Start(ActionState::Pick, building, *garbageId, building.transform().position());
-    return true;
+    if (!garbageId || !table->IsStackResource(*garbageId)) return std::nullopt;
+    return Job{*garbageId, building.transform().position()};
+}
+
+bool StaffController::TryStartPutBack(int resourceId) {
+    for (const auto& building : Candidates()) {
+        const auto source = building.As<IStaffTakeResource>();
+        if (!source || source->takableResourceId() != resourceId) continue;
+        Start(ActionState::Carry, *building, {resourceId, source->GetDesitination()});
+        _isPuttingBack = true;
+        return true;
+    }
+    return false;
 }
 
 bool StaffController::TryStartOperate(Building& building) {
     const auto* job = May(AvailibleAction::Operate) ? dynamic_cast<IStaffOperate*>(&building) : nullptr;
     if (!job || !job->ShouldOperate(*_character) || job->ShouldAbortOperation()) return false;
-    Start(ActionState::Operate, building, NoResource, job->GetDesitination());
+    Start(ActionState::Operate, building, {NoResource, job->GetDesitination()});
     return true;
 }
 
@@ -163,33 +197,36 @@ bool StaffController::TryStartCarry() {
     for (const auto& building : Candidates()) {
         if (const auto needy = building.As<IResourceRequire>()) {
             if (!needy->IsRequired(id)) continue;
-            Start(ActionState::Carry, *building, id, needy->GetDestination());
+            Start(ActionState::Carry, *building, {id, needy->GetDestination()});
             return true;
         }
         const auto trash = building.As<ResourceTrash>();
         if (isGarbage && trash && std::ranges::count(trash->trashResourceIds(), id) > 0) {
-            Start(ActionState::Carry, *building, id, building->transform().position());
+            Start(ActionState::Carry, *building, {id, building->transform().position()});
             return true;
         }
     }
     return false;
 }
 
-void StaffController::Start(ActionState state, Building& building, int resourceId, const Vector3& point) {
-    SetDestination(building, resourceId);
+void StaffController::Start(ActionState state, Building& building, const Job& job) {
+    SetDestination(building, job.resourceId);
     // On the way it picks up no more than it set off with, which the receiver may have no room for.
     if (state == ActionState::Carry && _pickUpController) _pickUpController->SetPickUpIds(std::vector{NoResource});
-    _navMeshMoveController->SetDestinationWithOptimize(point, transform().position());
+    _navMeshMoveController->SetDestinationWithOptimize(job.point, transform().position());
     const std::string step = fmt::format("Start{}", EnumName(state));
     ShowLog(step + " => ", building.name());
 
     _actionState = state;
     _timer = _walkPatience;
     _loadCount = jobLoad();
+    _isPuttingBack = false;
+    _hasArrived = false;
     _navMeshMoveController->Stop(true);
     const auto onArrive = [this, step](IMoveToDestination&) {
         ShowLog("Move Complete: ", step);
-        _timer = _actionState == ActionState::Pick ? _timeOut : _carryPatience;
+        _hasArrived = true;
+        _timer = _actionState == ActionState::Pick ? _timeOut : _isPuttingBack ? 0 : _carryPatience;
     };
     _navMeshMoveController->StartMove(onArrive, state == ActionState::Operate ? 1 : 2);
 }

@@ -42,19 +42,29 @@ private:
 
     void OnUpdate() override;
 
+    /// A job's item and where to stand for it.
+    struct Job {
+        int resourceId;
+        Engine::Vector3 point;
+    };
+
     void UpdatePick();
     void UpdateCarry();
+    void UpdatePutBack();
     void FaceDestination();
 
     void StartIdle();
     void SearchJob();
-    bool TryStartPick(Building& building);
+    /// What the building offers to pick up, whatever the staff member holds.
+    std::optional<Job> PickOffer(Building& building) const;
     bool TryStartOperate(Building& building);
     bool TryStartCarry();
+    /// Takes what it holds back to a building that offers such items.
+    bool TryStartPutBack(int resourceId);
     /// Goes on to other work with what it holds.
     void GiveUpCarry();
     /// Sets off for a job.
-    void Start(ActionState state, Building& building, int resourceId, const Engine::Vector3& point);
+    void Start(ActionState state, Building& building, const Job& job);
     void SetDestination(Engine::Ref<Building> building, int resourceId);
 
     bool May(AvailibleAction action) const;
@@ -86,6 +96,9 @@ private:
     float _timer = 0;
     /// `jobLoad` when `_timer` was last set.
     int _loadCount = 0;
+    /// The carry takes its load back to where it was picked up, not to a building that needs it.
+    bool _isPuttingBack = false;
+    bool _hasArrived = false;
 };
 
 } // namespace VavuroVero

@@ -103,6 +103,30 @@ TEST_F(StaffTest, ALoadLeftFromAnEarlierJobGoesWhereThereIsRoomForIt) {
     EXPECT_EQ(LoadOf(staff).Count(), 0);
 }
 
+TEST_F(StaffTest, ALoadThatNobodyHasRoomForIsPutBackSoThatADirtyTableIsCleaned) {
+    // A queue waits from the start, so that the counter cannot sell before the table is clean.
+    const std::string counter = R"({"name": "Counter", "template": "Prefabs/Buildings/Counter", "position": [2, 0, 6],
+        "components": {"StackCashRegisterBuilding": {"_required": {"201": 6}, "_minRequest": 2, "_maxRequest": 3,
+        "_prewarm": true}}})";
+    const StaffController& staff = Hire(fmt::format("{},{},{},{}", Machine, counter, Table, Trash), "-1");
+    Fill(LoadOf(staff), Cake, 1);
+    Deliver("Counter", Cake, 6);
+    auto& table = Named<ResourceConsumeBuilding>("Table");
+    ASSERT_TRUE(table.TryGetStackController()->TryOfferWithHop(*stage().GetResourceObject(Garbage)));
+    int sales = 0;
+    int binnedGarbage = 0;
+    int binnedGoods = 0;
+    Named<StackCashRegisterBuilding>("Counter").onCheckoutCompleteEvent.Add([&](Character&) { ++sales; });
+    Named<ResourceTrash>("Trash").onReceiveResourceEvent.Add(
+        [&](IResource& item) { ++(item.id() == Garbage ? binnedGarbage : binnedGoods); });
+
+    EXPECT_TRUE(RunUntil([&] { return binnedGarbage >= 1 && sales >= 1; }, 120))
+        << "garbage " << binnedGarbage << ", sales " << sales << ", load " << LoadOf(staff).Count() << ", state "
+        << EnumName(staff.actionState());
+    EXPECT_EQ(binnedGoods, 0);
+    EXPECT_TRUE(LyingItems(Cake).empty());
+}
+
 TEST_F(StaffTest, HandsOnlyItsJobsItemsAndOnlyAtItsJobsBuilding) {
     // A trash can that takes cakes too stands between the machine and the counter.
     const std::string trash = R"({"name": "Trash", "template": "Prefabs/Buildings/Trash", "position": [-2, 0, 8],
