@@ -4,6 +4,8 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "game/buildings/resource_consume_building.h"
 #include "game/buildings/resource_trash.h"
 #include "game/characters/character.h"
@@ -130,6 +132,12 @@ void StaffController::StartIdle() {
     _actionState = ActionState::Idle;
     _timer = _idleTime;
     _navMeshMoveController->Stop(true);
+    // A job may end anywhere in a receiver's area, even at somebody's back: it does not wait there.
+    const Vector3 here = transform().position();
+    const Vector3 aside = FreePlaceNear(here, [](const Vector3&) { return true; });
+    if (glm::length(Math::Flattened(aside - here)) < 0.01f) return;
+    _navMeshMoveController->SetDestinationWithOptimize(aside, here);
+    _navMeshMoveController->StartMove(nullptr, 0.1f);
 }
 
 void StaffController::SearchJob() {
@@ -176,8 +184,7 @@ bool StaffController::TryStartPutBack(int resourceId) {
     for (const auto& building : Candidates()) {
         const auto source = building.As<IStaffTakeResource>();
         if (!source || source->takableResourceId() != resourceId) continue;
-        Start(ActionState::Carry, *building, {resourceId, source->GetDesitination()});
-        _isPuttingBack = true;
+        Start(ActionState::Carry, *building, {resourceId, source->GetDesitination()}, true);
         return true;
     }
     return false;
@@ -209,18 +216,19 @@ bool StaffController::TryStartCarry() {
     return false;
 }
 
-void StaffController::Start(ActionState state, Building& building, const Job& job) {
+void StaffController::Start(ActionState state, Building& building, const Job& job, bool isPuttingBack) {
     SetDestination(building, job.resourceId);
+    _isPuttingBack = isPuttingBack;
     // On the way it picks up no more than it set off with, which the receiver may have no room for.
     if (state == ActionState::Carry && _pickUpController) _pickUpController->SetPickUpIds(std::vector{NoResource});
-    _navMeshMoveController->SetDestinationWithOptimize(job.point, transform().position());
+    _place = FreePlace(state, building, job.point);
+    _navMeshMoveController->SetDestinationWithOptimize(_place, transform().position());
     const std::string step = fmt::format("Start{}", EnumName(state));
     ShowLog(step + " => ", building.name());
 
     _actionState = state;
     _timer = _walkPatience;
     _loadCount = jobLoad();
-    _isPuttingBack = false;
     _hasArrived = false;
     _navMeshMoveController->Stop(true);
     const auto onArrive = [this, step](IMoveToDestination&) {
@@ -229,6 +237,50 @@ void StaffController::Start(ActionState state, Building& building, const Job& jo
         _timer = _actionState == ActionState::Pick ? _timeOut : _isPuttingBack ? 0 : _carryPatience;
     };
     _navMeshMoveController->StartMove(onArrive, state == ActionState::Operate ? 1 : 2);
+}
+
+Vector3 StaffController::standingPlace() const {
+    const bool isAtWork =
+        _actionState == ActionState::Pick || _actionState == ActionState::Carry || _actionState == ActionState::Operate;
+    return isAtWork ? _place : transform().position();
+}
+
+Vector3 StaffController::FreePlace(ActionState state, const Building& building, const Vector3& point) const {
+    // An operator stands in the work area, where nobody else is let in.
+    if (state == ActionState::Operate) return point;
+    // A carrier hands on from within the receiver's area; a picker reaches across to the pile.
+    const auto area = building.Find<Collider>();
+    const bool isHandOver = state == ActionState::Carry && !_isPuttingBack && area && area->isTrigger();
+    return FreePlaceNear(Navigation::SamplePosition(point, 2).value_or(point), [&](const Vector3& place) {
+        if (!isHandOver) return glm::length(Math::Flattened(place - point)) <= _pickReach;
+        return glm::length(Math::Flattened(area->bounds().ClosestPoint(place) - place)) < 0.1f;
+    });
+}
+
+Vector3 StaffController::FreePlaceNear(const Vector3& origin,
+                                       const std::function<bool(const Vector3&)>& canWorkFrom) const {
+    std::vector<Vector3> taken;
+    for (const auto& other : _stage->characters()) {
+        if (other == _character || !other->gameObject().isActiveInHierarchy() || other->IsCustomer()) continue;
+        const auto staff = other->TryGetStaffController();
+        taken.push_back(staff ? staff->standingPlace() : other->transform().position());
+    }
+    const auto isFree = [&](const Vector3& place) {
+        return std::ranges::none_of(
+            taken, [&](const Vector3& other) { return glm::length(Math::Flattened(other - place)) < _spacing; });
+    };
+    if (isFree(origin)) return origin;
+    // Rings of places around it, nearest first.
+    constexpr int PerRing = 12;
+    for (const int ring : {1, 2}) {
+        for (int k = 0; k < PerRing; ++k) {
+            const float angle = 2 * Math::Pi * static_cast<float>(k) / PerRing;
+            const Vector3 around = origin + Vector3(std::sin(angle), 0, std::cos(angle)) * (_spacing * ring);
+            const auto place = Navigation::SamplePosition(around, 0.05f);
+            if (place && canWorkFrom(*place) && isFree(*place)) return *place;
+        }
+    }
+    return origin;
 }
 
 void StaffController::SetDestination(Ref<Building> building, int resourceId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
     void SetParameter(float speed, int capacity);
     void SetMovePriority(int priority);
     ActionState actionState() const { return _actionState; }
+    /// Where it stands, or where it is going to stand for its job.
+    Engine::Vector3 standingPlace() const;
     void ShowLog(std::string_view text, std::string_view subject = {}) const;
 
 private:
@@ -34,6 +37,10 @@ private:
     static constexpr float _sleepTime = 3;
     /// Seconds that a picker stays at a building.
     static constexpr float _timeOut = 3;
+    /// How far apart staff stand who work at one building: two bodies and a little air.
+    static constexpr float _spacing = 0.75f;
+    /// How far from a pile a picker may stand and still reach across to it.
+    static constexpr float _pickReach = 1.1f;
     /// Seconds for the walk to a load or a receiver: one that takes longer would never arrive.
     static constexpr float _walkPatience = 20;
     /// Seconds for which a receiver may take nothing before the carrier goes on to other work with its load: all the
@@ -64,7 +71,12 @@ private:
     /// Goes on to other work with what it holds.
     void GiveUpCarry();
     /// Sets off for a job.
-    void Start(ActionState state, Building& building, const Job& job);
+    void Start(ActionState state, Building& building, const Job& job, bool isPuttingBack = false);
+    /// The nearest place to the job's point from which it can do the job and where nobody else stands or is going to.
+    Engine::Vector3 FreePlace(ActionState state, const Building& building, const Engine::Vector3& point) const;
+    /// The origin when nobody stands there or is going to, else the nearest such place around it that passes the test.
+    Engine::Vector3 FreePlaceNear(const Engine::Vector3& origin,
+                                  const std::function<bool(const Engine::Vector3&)>& canWorkFrom) const;
     void SetDestination(Engine::Ref<Building> building, int resourceId);
 
     bool May(AvailibleAction action) const;
@@ -99,6 +111,8 @@ private:
     /// The carry takes its load back to where it was picked up, not to a building that needs it.
     bool _isPuttingBack = false;
     bool _hasArrived = false;
+    /// Where it is going to stand for its job.
+    Engine::Vector3 _place;
 };
 
 } // namespace VavuroVero

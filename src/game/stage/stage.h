@@ -100,6 +100,8 @@ public:
     std::vector<Engine::Ref<Building>> GetBuildingsRandom() const;
 
     // stage_spawning.cpp: characters, items and icons. What cannot be made comes back empty.
+    /// Everybody on the stage, in the order of arrival.
+    std::span<const Engine::Ref<Character>> characters() const { return _characters.list(); }
     void AddCharacter(Character& character);
     /// Gives it back to its pool.
     void RemoveCharacter(Character& character);

@@ -17,6 +17,7 @@
 #include "game/hud/text_balloon.h"
 #include "game/shop_test.h"
 #include "game/spots/building_upgrade_spot.h"
+#include "game/staff/staff_controller.h"
 #include "game/upgrades/temporary_reward_area.h"
 #include "services/hub/system_service.h"
 
@@ -456,6 +457,55 @@ TEST_F(FloorPlanTest, CarsAreServedAndDriveOnOutOfSightAndNothingElseStandsInThe
         }
     }
     EXPECT_GE(gone, 2);
+}
+
+TEST_F(FloorPlanTest, StaffStandApartAndWalkRoundTheCashiers) {
+    OpenAt(ChapterCount);
+    // The player is out of the way, and the finished shop runs itself.
+    Put({0, 0, -12.5f});
+    RunFor(20);
+    std::vector<Ref<Character>> staff;
+    for (const auto& character : stage().characters()) {
+        if (character->TryGetStaffController()) staff.push_back(character);
+    }
+    ASSERT_GE(staff.size(), 6u);
+    // Two bodies of 0.3 in radius and a little air, for more than a second at rest.
+    std::map<std::pair<size_t, size_t>, int> still;
+    int longest = 0;
+    std::string where;
+    // Nor does anybody walk through a cashier, who stands at the till for good.
+    float nearestToCashier = Math::Infinity;
+    std::string nearestPlace;
+    for (int frame = 0; frame < 60 * 150; ++frame) {
+        RunFrames(1);
+        for (const auto& cashier : staff) {
+            if (cashier->TryGetNavMeshMoveController()) continue;
+            for (const auto& other : staff) {
+                const float apart =
+                    glm::length(Math::Flattened(other->transform().position() - cashier->transform().position()));
+                if (other == cashier || apart >= nearestToCashier) continue;
+                nearestToCashier = apart;
+                nearestPlace = testing::PrintToString(other->transform().position());
+            }
+        }
+        for (size_t i = 0; i < staff.size(); ++i) {
+            for (size_t j = i + 1; j < staff.size(); ++j) {
+                const Vector3 a = staff[i]->transform().position();
+                const Vector3 b = staff[j]->transform().position();
+                const bool isNear = glm::length(Math::Flattened(a - b)) < 0.65f && !staff[i]->IsMoving() &&
+                                    !staff[j]->IsMoving() && staff[i]->gameObject().isActiveInHierarchy() &&
+                                    staff[j]->gameObject().isActiveInHierarchy();
+                int& frames = still[{i, j}];
+                frames = isNear ? frames + 1 : 0;
+                if (frames > longest) {
+                    longest = frames;
+                    where = testing::PrintToString(a) + " " + testing::PrintToString(b);
+                }
+            }
+        }
+    }
+    EXPECT_LT(longest, 60) << where;
+    EXPECT_GT(nearestToCashier, 0.5f) << nearestPlace;
 }
 
 } // namespace
