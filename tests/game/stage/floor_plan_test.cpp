@@ -459,6 +459,27 @@ TEST_F(FloorPlanTest, CarsAreServedAndDriveOnOutOfSightAndNothingElseStandsInThe
     EXPECT_GE(gone, 2);
 }
 
+TEST_F(FloorPlanTest, TheHeadOfTheQueueKeepsApartFromWhoeverStandsAtTheTill) {
+    OpenAt(ChapterCount);
+    auto& counter = Named<StackCashRegisterBuilding>("Counter");
+    int served = 0;
+    counter.onCheckoutCompleteEvent.Add([&](Character&) { ++served; });
+    // At the edge of the cashier area nearest to the queue, beside the hired cashier.
+    Put(counter.GetCashierPosition() + Vector3(0.6f, 0, -0.4f));
+    float nearest = Math::Infinity;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        RunFrames(1);
+        for (const auto& character : stage().characters()) {
+            if (!character->IsCustomer() || !character->gameObject().isActiveInHierarchy()) continue;
+            nearest = std::min(nearest, glm::length(Math::Flattened(character->transform().position() -
+                                                                    player().transform().position())));
+        }
+    }
+    EXPECT_GE(served, 3);
+    // Two bodies and the reach of an arm, with the counter between them.
+    EXPECT_GT(nearest, 0.9f);
+}
+
 TEST_F(FloorPlanTest, StaffStandApartAndWalkRoundTheCashiers) {
     OpenAt(ChapterCount);
     // The player is out of the way, and the finished shop runs itself.
