@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
 #include "game/boot/core.h"
+#include "game/buildings/character_count_area.h"
 #include "game/buildings/stack_cash_register_building.h"
 #include "game/chapters/stage_script.h"
 #include "game/hud/text_balloon.h"
@@ -478,6 +479,62 @@ TEST_F(FloorPlanTest, TheHeadOfTheQueueKeepsApartFromWhoeverStandsAtTheTill) {
     EXPECT_GE(served, 3);
     // Two bodies and the reach of an arm, with the counter between them.
     EXPECT_GT(nearest, 0.9f);
+}
+
+TEST_F(FloorPlanTest, EachTillKeepsTheHeadOfItsQueueApartFromAnywhereInItsCashierArea) {
+    struct Case {
+        std::string_view scene;
+        int chapter;
+        std::string_view counter;
+        int sold;
+    };
+    // The first sale, where the player serves alone, and each finished shop, where a hired cashier stands at the till.
+    for (const auto& [scene, chapter, name, sold] :
+         {Case{"IvoryShop", 8, "Counter", Cake}, Case{"IvoryShop", ChapterCount, "Counter", Cake},
+          Case{"IvoryShop", ChapterCount, "DriveThru", Box}, Case{"AmberShop", ChapterCount, "Counter", Cake},
+          Case{"AmberShop", ChapterCount, "DriveThru", Box}, Case{"CobaltShop", ChapterCount, "Counter", Cake},
+          Case{"CobaltShop", ChapterCount, "DriveThru", Box}}) {
+        SCOPED_TRACE(fmt::format("{} at chapter {}, {}", scene, chapter, name));
+        OpenAt(chapter, scene);
+        auto& counter = Named<StackCashRegisterBuilding>(name);
+        const auto& area = Named<CharacterCountArea>("CashierArea", &counter);
+        int served = 0;
+        counter.onCheckoutCompleteEvent.Add([&](Character&) { ++served; });
+        // Anywhere that the area counts the player: over its trigger, out to the player's own width beyond it.
+        const Bounds reach = area.Find<Collider>()->bounds();
+        const Vector3 margin = player().collider()->bounds().extents();
+        int places = 0;
+        for (const float across : {-1.0f, 0.0f, 1.0f}) {
+            for (const float along : {-1.0f, 0.0f, 1.0f}) {
+                const Vector3 offset = (reach.extents() + margin) * Vector3(across, 0, along) * 0.95f;
+                Put(reach.center + offset);
+                if (!area.IsInPlayer()) continue;
+                ++places;
+                Deliver(name, sold, 4);
+                // The queue moves up now and then while the player stands there.
+                for (int frame = 0; frame < 60 * 5; ++frame) {
+                    RunFrames(1);
+                    if (counter.queue().empty()) continue;
+                    const Character& head = *counter.queue().front().customer;
+                    for (const auto& character : stage().characters()) {
+                        if (!area.HasCharacter(*character)) continue;
+                        // Their outlines on the floor, with the reach of an arm between them.
+                        const Bounds a = head.collider()->bounds();
+                        const Bounds b = character->collider()->bounds();
+                        const Vector3 gap =
+                            glm::max(glm::abs(a.center - b.center) - a.extents() - b.extents(), Vector3(0));
+                        ASSERT_GT(glm::length(Math::Flattened(gap)), 0.3f)
+                            << head.name() << " at " << testing::PrintToString(head.transform().position()) << ", "
+                            << character->name() << " at " << testing::PrintToString(character->transform().position());
+                    }
+                }
+            }
+        }
+        // Its back and middle rows lie on free floor behind the counter.
+        EXPECT_GE(places, 6);
+        EXPECT_GE(served, 3);
+        Quit();
+    }
 }
 
 TEST_F(FloorPlanTest, StaffStandApartAndWalkRoundTheCashiers) {
