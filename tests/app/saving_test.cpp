@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string Program() { return fs::read_symlink("/proc/self/exe").replace_filename("tarnwick"); }
 
@@ -72,6 +73,64 @@ TEST(SavingTest, ASaveOfAnEarlierBuildLacksKeysAndLoadsWithoutAWord) {
     Quillmoor::SaveFile::LoadText(folder / "data/Stage_IvoryShop", [&](std::string_view text) { record = text; });
     EXPECT_THAT(record, HasSubstr(R"("_progress":6,)"));
     EXPECT_THAT(record, HasSubstr(R"("_chapterIndex":2,)"));
+}
+
+TEST(SavingTest, ASaveOfALaterLayoutLoadsWhatItKnowsAndIsKeptOnceWithOneLineBeforeItIsSavedOver) {
+    struct Case {
+        const char* name;
+        std::string save;
+        const char* unknown;
+    };
+    for (
+        const Case& each :
+        {Case{"a renamed wallet",
+              R"({"_isInit":true,"_progress":6,"_chapterIndex":2,"_playerCharacterData":{"_wallet":{"_list":[]}}})",
+              "_playerCharacterData._wallet"},
+         Case{"a new table", R"({"_isInit":true,"_progress":6,"_chapterIndex":2,"_futureTable":{"_list":[]}})",
+              "_futureTable"},
+         Case{
+             "a new key in a table's entry",
+             R"({"_isInit":true,"_progress":6,"_chapterIndex":2,"_buildSites":{"_list":[{"_key":1,"_value":{"_paid":3}}]}})",
+             "_buildSites._list[0]._value._paid"},
+         Case{"a table of a new form",
+              R"({"_isInit":true,"_progress":6,"_chapterIndex":2,"_playerUpgrades":{"_entries":[]}})",
+              "_playerUpgrades._entries"}}) {
+        SCOPED_TRACE(each.name);
+        const Testing::TemporaryFolder folder;
+        folder.Write("data/Stage_IvoryShop", each.save);
+        const Outcome run = Play(folder);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(std::ranges::count(run.log, '\n'), 1) << run.log;
+        EXPECT_THAT(run.log, AllOf(testing::StartsWith("[warning] data/Stage_IvoryShop holds"), HasSubstr(each.unknown),
+                                   HasSubstr("kept as data/Stage_IvoryShop.later.")));
+        EXPECT_EQ(Slurp(folder / "data/Stage_IvoryShop.later"), each.save);
+        std::string record;
+        {
+            const Engine::Runtime runtime({.dataFolder = folder / "data"});
+            Quillmoor::SaveFile::LoadText(folder / "data/Stage_IvoryShop",
+                                          [&](std::string_view text) { record = text; });
+        }
+        EXPECT_THAT(record, HasSubstr(R"("_progress":6,)")) << "what it knows is kept";
+        EXPECT_THAT(record, Not(HasSubstr(std::string(each.unknown).substr(std::string(each.unknown).rfind('.') + 1))));
+
+        const Outcome again = Play(folder);
+        EXPECT_EQ(again.log, "");
+        EXPECT_FALSE(fs::exists(folder / "data/Stage_IvoryShop.later2"));
+    }
+}
+
+TEST(SavingTest, APreferencesRecordOfALaterLayoutIsKeptWithOneLine) {
+    const Testing::TemporaryFolder folder;
+    constexpr std::string_view Key = "Velmora.HyperCasual.SystemService.SaveData";
+    const std::string record = R"({\"totalPlayTime\":5,\"hapticsLevel\":2})";
+    folder.Write("data/preferences.json", fmt::format(R"({{"{}": "{}"}})", Key, record));
+    const Outcome run = Play(folder, "--frames 5");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(std::ranges::count(run.log, '\n'), 1) << run.log;
+    EXPECT_THAT(run.log, AllOf(testing::StartsWith("[warning] data/preferences.json holds"), HasSubstr("hapticsLevel"),
+                               HasSubstr(fmt::format("kept as data/preferences.json.{}.later.", Key))));
+    EXPECT_EQ(Slurp(folder / fmt::format("data/preferences.json.{}.later", Key)),
+              R"({"totalPlayTime":5,"hapticsLevel":2})");
 }
 
 TEST(SavingTest, ADamagedPreferencesRecordIsNamedWithItsFileInOneLineAndKept) {

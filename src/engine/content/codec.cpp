@@ -18,6 +18,10 @@ template <glm::length_t N, class T>
 void ReadComponents(glm::vec<N, T>& value, const Reader& reader, std::string_view letters) {
     if (reader.isObject() && !reader.isContent()) {
         for (int i = 0; i < N; ++i) ReadMember(value[i], reader, letters.substr(i, 1));
+        for (const Reader& member : reader.Members()) {
+            if (member.key().size() != 1 || letters.substr(0, N).find(member.key()[0]) == std::string_view::npos)
+                member.PassOver();
+        }
         return;
     }
     const auto elements = reader.Elements(N);

@@ -23,7 +23,7 @@ bool ReadField(const Description& description, void* object, const Reader& membe
 void Description::Read(void* object, const Reader& reader, std::string_view handledKey) const {
     for (const Reader& member : reader.Members()) {
         if (!handledKey.empty() && member.key() == handledKey) continue;
-        if (!ReadField(*this, object, member) && reader.isContent()) member.Fail("unknown field");
+        if (!ReadField(*this, object, member)) member.PassOver();
     }
 }
 

@@ -129,10 +129,17 @@ Reader Reader::Require(std::string_view key) const {
 }
 
 void Reader::AllowOnly(std::initializer_list<std::string_view> keys) const {
-    if (!isContent()) return;
+    if (!isContent() && !_passedOver) return;
     for (const Reader& member : Members()) {
-        if (std::ranges::find(keys, member.key()) == keys.end()) member.Fail("unknown field");
+        if (std::ranges::find(keys, member.key()) == keys.end()) member.PassOver();
     }
+}
+
+void Reader::PassOver() const {
+    if (isContent()) Fail("unknown field");
+    if (!_passedOver) return;
+    std::string place = Place();
+    _passedOver->push_back(place.starts_with('.') ? place.substr(1) : std::move(place));
 }
 
 Reader Reader::KeyAsValue(Json& storage) const {
@@ -173,6 +180,7 @@ const std::shared_ptr<const std::string>& Reader::SharedPlace() const {
 
 Reader Reader::Child(const Json& child, Step step) const {
     Reader reader(child, _scope);
+    reader._passedOver = _passedOver;
     reader._within = SharedPlace();
     reader._step = step;
     return reader;

@@ -27,6 +27,8 @@ class Reader {
 public:
     /// With a scope the value is content, read strictly; without one it is a record, read leniently.
     explicit Reader(const Json& json, const ContentScope* scope = nullptr) : _json(&json), _scope(scope) {}
+    /// A record whose readers note in `passedOver` the place of each member that they do not know.
+    Reader(const Json& json, std::vector<std::string>& passedOver) : _json(&json), _passedOver(&passedOver) {}
 
     bool isContent() const { return _scope != nullptr; }
     const ContentScope& scope() const;
@@ -61,8 +63,10 @@ public:
     std::optional<Reader> Find(std::string_view key) const;
     /// Fails when the member is missing.
     Reader Require(std::string_view key) const;
-    /// In content, fails on any other member.
+    /// Passes over any other member.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
+    /// For a member that its reader does not know: content fails, and a record notes its place and reads on.
+    void PassOver() const;
     /// Reads this member's key as if it were a value, for maps written as objects. `storage` holds it meanwhile.
     Reader KeyAsValue(Json& storage) const;
 
@@ -96,7 +100,8 @@ private:
     const Json* _json;
     /// Which of the list's `integers` this is, if it is one.
     size_t _number = NoNumber;
-    const ContentScope* _scope;
+    const ContentScope* _scope = nullptr;
+    std::vector<std::string>* _passedOver = nullptr;
     /// The place of the value that holds this one.
     std::shared_ptr<const std::string> _within;
     Step _step;

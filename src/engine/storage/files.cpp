@@ -58,11 +58,15 @@ int SyncFolderOf(const std::string& path) {
     return ::fsync(folder.number()) == 0 || errno == EINVAL ? 0 : errno;
 }
 
-std::string FreeAsideName(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; ::access(aside.c_str(), F_OK) == 0; ++number)
-        aside = fmt::format("{}.damaged{}", path, number);
-    return aside;
+/// "<path>.damaged", "<path>.damaged2", ...
+std::string AsideName(const std::string& path, std::string_view kind, int number) {
+    return number == 1 ? fmt::format("{}.{}", path, kind) : fmt::format("{}.{}{}", path, kind, number);
+}
+
+std::string FreeAsideName(const std::string& path, std::string_view kind = "damaged") {
+    int number = 1;
+    while (::access(AsideName(path, kind, number).c_str(), F_OK) == 0) ++number;
+    return AsideName(path, kind, number);
 }
 
 /// The files whose last write failed.
@@ -117,8 +121,13 @@ std::string SetAside(const std::string& path) {
     return aside;
 }
 
-std::string KeepAside(const std::string& path, std::string_view bytes) {
-    std::string aside = FreeAsideName(path);
+std::string KeepAside(const std::string& path, std::string_view bytes, std::string_view kind) {
+    // The same bytes kept before, by an earlier run that did not get as far as replacing them, are kept already.
+    int number = 1;
+    for (; Exists(AsideName(path, kind, number)); ++number) {
+        if (Read(AsideName(path, kind, number)) == bytes) return AsideName(path, kind, number);
+    }
+    std::string aside = AsideName(path, kind, number);
     Replace(aside, bytes);
     return aside;
 }

@@ -25,8 +25,9 @@ void LogFailedWrite(const std::string& path, const std::exception& failure);
 void NoteWritten(const std::string& path);
 /// Renames a file that could not be read to a free name beside it, "<path>.damaged" at first, and returns that name.
 std::string SetAside(const std::string& path);
-/// Keeps bytes that could not be read, in the file that `SetAside` would have named, and returns that name.
-std::string KeepAside(const std::string& path, std::string_view bytes);
+/// Keeps bytes beside the file, in a free name that says what they are: "<path>.damaged" at first, for bytes that
+/// could not be read. Returns that name.
+std::string KeepAside(const std::string& path, std::string_view bytes, std::string_view kind = "damaged");
 /// A missing file is no error.
 void Delete(const std::string& path);
 /// Creates the folder if need be, and checks that it can be read.

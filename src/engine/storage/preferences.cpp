@@ -3,6 +3,8 @@
 #include <map>
 #include <variant>
 
+#include <fmt/ranges.h>
+
 #include "engine/content/json.h"
 #include "engine/content/reader.h"
 #include "engine/content/writer.h"
@@ -109,6 +111,19 @@ std::string KeepDamaged(std::string_view key, std::string_view problem) {
         kept = fmt::format("It cannot be kept: {}.", error.what());
     }
     return fmt::format("{} holds a damaged \"{}\" ({}). {}", store.path, key, problem, kept);
+}
+
+void KeepLaterLayout(std::string_view key, const std::vector<std::string>& passedOver) {
+    const Store& store = Shared<Store>();
+    std::string kept;
+    try {
+        kept =
+            "It is kept as " + Files::KeepAside(fmt::format("{}.{}", store.path, key), GetString(key), "later") + ".";
+    } catch (const std::exception& error) {
+        kept = fmt::format("It cannot be kept: {}.", error.what());
+    }
+    Log::Warning("{} holds a \"{}\" with what this version does not know ({}), perhaps from a later one. {}",
+                 store.path, key, fmt::join(passedOver, ", "), kept);
 }
 
 bool Save() {

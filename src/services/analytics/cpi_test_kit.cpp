@@ -27,7 +27,9 @@ void CpiTestKit::EnsureStarted() {
     if (const std::string text = Preferences::GetString(SaveKey); !text.empty()) {
         Log::Info(text);
         try {
-            _saveData = Record::FromJson<SaveData>(text);
+            std::vector<std::string> passedOver;
+            _saveData = Record::FromJson<SaveData>(text, &passedOver);
+            if (!passedOver.empty()) Preferences::KeepLaterLayout(SaveKey, passedOver);
         } catch (const std::exception& error) {
             Log::Exception(std::runtime_error(Preferences::KeepDamaged(SaveKey, error.what())));
         }

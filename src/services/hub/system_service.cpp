@@ -88,7 +88,9 @@ void SystemService::LoadSaveData() {
     Log::Info("SaveData: {}", text);
     if (!text.empty()) {
         try {
-            _saveData = Record::FromJson<SaveData>(text);
+            std::vector<std::string> passedOver;
+            _saveData = Record::FromJson<SaveData>(text, &passedOver);
+            if (!passedOver.empty()) Preferences::KeepLaterLayout(SaveKey, passedOver);
             _saveData.Verify(_resolutionSettings.defaultUrpDpi);
             return;
         } catch (const std::exception& error) {

@@ -239,7 +239,9 @@ struct Engine::Codec<Quillmoor::SerializableDictionary<K, V>> {
         if (const auto list = reader.Find("_list")) {
             reader.AllowOnly({"_list"});
             ReadValue(dictionary._list, *list);
-        } else if (reader.isContent()) {
+        } else if (!reader.isContent()) {
+            reader.AllowOnly({"_list"});
+        } else {
             dictionary.Clear();
             for (const Reader& member : reader.Members()) {
                 const K key = KeyOf(member);

@@ -1,6 +1,9 @@
 #include "toolkit/save/save_file.h"
 
+#include <algorithm>
 #include <set>
+
+#include <fmt/core.h>
 
 #include "engine/core/log.h"
 #include "engine/core/shared.h"
@@ -16,7 +19,27 @@ struct State {
     bool isLogging = false;
     /// Files that failed to load and could not be moved then. No save may replace one.
     std::set<std::string> stillToSetAside;
+    /// Files of a later layout whose copy could not be made when they were loaded. No save may replace one.
+    std::set<std::string> stillToKeep;
+    /// Files of a later layout that have been kept, or are to be.
+    std::set<std::string> laterLayouts;
 };
+
+/// Throws when the copy cannot be made.
+std::string KeepCopy(const std::string& path) {
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes) throw std::runtime_error(fmt::format("Cannot keep {}: it is gone", path));
+    return Files::KeepAside(path, *bytes, "later");
+}
+
+/// "a, b and 3 more"
+std::string Listed(const std::vector<std::string>& places) {
+    constexpr size_t Shown = 3;
+    std::string listed;
+    for (size_t i = 0; i < std::min(places.size(), Shown); ++i) listed += (i > 0 ? ", " : "") + places[i];
+    if (places.size() > Shown) listed += fmt::format(" and {} more", places.size() - Shown);
+    return listed;
+}
 
 /// Tells what became of the file.
 std::string SetAside(const std::string& path) {
@@ -29,9 +52,13 @@ std::string SetAside(const std::string& path) {
 }
 
 void MakeWayFor(const std::string& path) {
-    auto& paths = Shared<State>().stillToSetAside;
-    if (paths.contains(path) && Files::Exists(path)) Files::SetAside(path);
-    paths.erase(path);
+    State& state = Shared<State>();
+    if (state.stillToSetAside.contains(path) && Files::Exists(path)) Files::SetAside(path);
+    state.stillToSetAside.erase(path);
+    if (state.stillToKeep.contains(path) && Files::Exists(path)) {
+        Log::Warning("{} is kept as {} before it is saved over.", path, KeepCopy(path));
+    }
+    state.stillToKeep.erase(path);
 }
 
 } // namespace
@@ -96,6 +123,20 @@ void LoadText(const std::string& path, const std::function<void(std::string_view
     } catch (const std::exception& error) {
         Log::Error("{} cannot be loaded ({}). {}", path, error.what(), SetAside(path));
     }
+}
+
+void KeepLaterLayout(const std::string& path, const std::vector<std::string>& passedOver) {
+    State& state = Shared<State>();
+    if (!state.laterLayouts.insert(path).second) return;
+    std::string kept;
+    try {
+        kept = "It is kept as " + KeepCopy(path) + ".";
+    } catch (const std::exception& error) {
+        state.stillToKeep.insert(path);
+        kept = fmt::format("It cannot be kept yet ({}), so nothing is saved over it until it is.", error.what());
+    }
+    Log::Warning("{} holds what this version does not know ({}), perhaps from a later one; it loads without that. {}",
+                 path, Listed(passedOver), kept);
 }
 
 void Delete(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/record.h"
 #include "engine/content/remap.h"
@@ -46,11 +47,20 @@ bool Save(const T& record, const std::string& path, bool encrypt = false, std::s
 /// `read` throws on, is set aside.
 void LoadText(const std::string& path, const std::function<void(std::string_view)>& read);
 
-/// Nothing when the file is missing or damaged; a damaged one is set aside, so that no save replaces it.
+/// For a file whose record holds keys that this build does not know (`passedOver`), as a later layout would: keeps a
+/// copy of it as "<path>.later", once, before any save replaces it, with one warning that names the copy.
+void KeepLaterLayout(const std::string& path, const std::vector<std::string>& passedOver);
+
+/// Nothing when the file is missing or damaged; a damaged one is set aside, so that no save replaces it. What the
+/// record does not know is passed over, and the file kept (`KeepLaterLayout`).
 template <class T>
 std::optional<T> Load(const std::string& path) {
     std::optional<T> record;
-    LoadText(path, [&](std::string_view text) { record = Engine::Record::FromJson<T>(text); });
+    LoadText(path, [&](std::string_view text) {
+        std::vector<std::string> passedOver;
+        record = Engine::Record::FromJson<T>(text, &passedOver);
+        if (!passedOver.empty()) KeepLaterLayout(path, passedOver);
+    });
     return record;
 }
 
