@@ -215,6 +215,7 @@ TEST_F(SaveTest, AWriteThatKeepsFailingIsLoggedOnceUntilASaveSucceeds) {
     refuse(path(), false);
     EXPECT_FALSE(save(LedgerJson, path())) << "until a write succeeds";
     EXPECT_TRUE(save(LedgerJson, path()));
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(path() + " is written again, after 6 failed writes."));
     refuse(path(), true);
     save(std::string(LedgerJson) + " ", path());
     EXPECT_FALSE(save(LedgerJson, path()));

@@ -35,6 +35,7 @@ Runtime::Runtime(Options options) : _options(std::move(options)) {
     current = this;
     Detail::clock = {};
     Random::Seed(_options.seed);
+    Files::StartWriter();
     RegisterEngine(registry());
 }
 

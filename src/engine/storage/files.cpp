@@ -3,7 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <system_error>
 
 #include <fcntl.h>
@@ -39,6 +39,10 @@ private:
     int _number;
 };
 
+std::function<int(int)> syncForTesting;
+
+int Sync(int descriptor) { return syncForTesting ? syncForTesting(descriptor) : ::fsync(descriptor); }
+
 /// Gives the error number, or 0.
 int WriteAndSync(const std::string& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -48,14 +52,14 @@ int WriteAndSync(const std::string& path, std::string_view bytes) {
         if (written < 0 && errno != EINTR) return errno;
         if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
     }
-    return ::fsync(file.number()) == 0 ? 0 : errno;
+    return Sync(file.number()) == 0 ? 0 : errno;
 }
 
 /// Makes a rename in the folder last, whatever befalls the machine.
 int SyncFolderOf(const std::string& path) {
     const Descriptor folder(fs::path(path).parent_path().string(), O_RDONLY | O_DIRECTORY);
     if (!folder.isOpen()) return errno;
-    return ::fsync(folder.number()) == 0 || errno == EINVAL ? 0 : errno;
+    return Sync(folder.number()) == 0 || errno == EINVAL ? 0 : errno;
 }
 
 /// "<path>.damaged", "<path>.damaged2", ...
@@ -69,9 +73,9 @@ std::string FreeAsideName(const std::string& path, std::string_view kind = "dama
     return AsideName(path, kind, number);
 }
 
-/// The files whose last write failed.
+/// The files whose last write failed, and how many writes of each have failed since it was last written.
 struct FailedWrites {
-    std::set<std::string, std::less<>> paths;
+    std::map<std::string, int, std::less<>> paths;
 };
 
 } // namespace
@@ -106,13 +110,44 @@ void Replace(const std::string& path, std::string_view bytes) {
     if (const int folderError = SyncFolderOf(path)) Fail("write", path, folderError);
 }
 
+void Append(const std::string& path, std::string_view bytes, std::uintmax_t rollOverAt) {
+    if (rollOverAt > 0 && bytes.size() > rollOverAt) {
+        throw std::system_error(EFBIG, std::generic_category(), fmt::format("Cannot write {}", path));
+    }
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) status.st_size = 0;
+    if (rollOverAt > 0 && status.st_size > 0 && std::uintmax_t(status.st_size) + bytes.size() > rollOverAt) {
+        if (::rename(path.c_str(), (path + ".1").c_str()) != 0) Fail("write", path);
+    }
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!file.isOpen()) Fail("write", path);
+    const off_t start = ::lseek(file.number(), 0, SEEK_END);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) {
+            const int error = errno;
+            // Half a line would spoil the next one too.
+            [[maybe_unused]] const int truncated = start >= 0 ? ::ftruncate(file.number(), start) : 0;
+            Fail("write", path, error);
+        }
+        if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
 void LogFailedWrite(const std::string& path, const std::exception& failure) {
-    if (Shared<FailedWrites>().paths.insert(path).second) Log::Error(failure.what());
+    if (++Shared<FailedWrites>().paths[path] == 1) Log::Error(failure.what());
 }
 
 void NoteWritten(const std::string& path) {
     auto& paths = Shared<FailedWrites>().paths;
-    if (!paths.empty()) paths.erase(path);
+    if (paths.empty()) return;
+    const auto failed = paths.find(path);
+    if (failed == paths.end()) return;
+    Log::Warning("{} is written again, after {} failed {}.", path, failed->second,
+                 failed->second == 1 ? "write" : "writes");
+    paths.erase(failed);
 }
 
 std::string SetAside(const std::string& path) {
@@ -142,6 +177,8 @@ void RequireFolder(const std::string& path) {
     if (error) Fail("create the folder", path, error.value());
     if (!Descriptor(path, O_RDONLY | O_DIRECTORY).isOpen()) Fail("read the folder", path);
 }
+
+void SetSyncForTesting(std::function<int(int descriptor)> sync) { syncForTesting = std::move(sync); }
 
 std::optional<std::int64_t> FolderCreationTime(const std::string& path) {
     struct statx status {};

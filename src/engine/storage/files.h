@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +19,15 @@ std::optional<std::string> Read(const std::string& path);
 /// Writes beside the file, syncs, renames and syncs the folder: a kill or a full disk leaves the old bytes or the new,
 /// never a mix. Any thread may call it; `ReplaceInBackground` keeps the frames from waiting for it.
 void Replace(const std::string& path, std::string_view bytes);
+/// Adds the bytes at the end of the file, making its folder if need be, with no sync: for logs, where a kill may lose
+/// the last lines. Past `rollOverAt` bytes (0: no limit) the file first becomes "<path>.1", in place of the one before.
+/// A failure leaves the file as it was.
+void Append(const std::string& path, std::string_view bytes, std::uintmax_t rollOverAt = 0);
 /// A disk that stays full or read-only fails every save: each file's failed write is logged at error level once, and
 /// again only after that file has been written.
 void LogFailedWrite(const std::string& path, const std::exception& failure);
-/// Tells that the file has been written.
+/// Tells that the file has been written. After failed writes, that is one warning line, so that whoever read of the
+/// failure knows that the file is whole again.
 void NoteWritten(const std::string& path);
 /// Renames a file that could not be read to a free name beside it, "<path>.damaged" at first, and returns that name.
 std::string SetAside(const std::string& path);
@@ -32,6 +38,9 @@ std::string KeepAside(const std::string& path, std::string_view bytes, std::stri
 void Delete(const std::string& path);
 /// Creates the folder if need be, and checks that it can be read.
 void RequireFolder(const std::string& path);
+/// For tests: stands in for fsync(2) in the writes of every thread, so that a test sees what is synced, and when. Set
+/// it only while no write is under way; empty gives fsync back.
+void SetSyncForTesting(std::function<int(int descriptor)> sync);
 /// In seconds since 1970; its last change where the file system does not know. Nothing when there is no such folder.
 std::optional<std::int64_t> FolderCreationTime(const std::string& path);
 
