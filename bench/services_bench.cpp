@@ -24,5 +24,23 @@ void HubIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(HubIdleFrame);
 
+/// The same hub sending `range(0)` custom events a frame, each written by the local clients to the telemetry files.
+void HubSendingFrame(benchmark::State& state) {
+    EmptyWorld world;
+    Velmora::RegisterServices(world.runtime().registry());
+    Platform::ProvideLocalServices(world.runtime());
+    const auto hub = Instantiate(Content::Load<SystemService>("Velmora/HyperCasual/Prefabs/SystemService"));
+    hub->ManualStart(VavuroVero::AbTest::entries());
+    hub->LoadRewarded();
+    while (!hub->InterstitialReady()) world.runtime().Step(FrameSeconds);
+    const auto events = state.range(0);
+    for (int frame = 0; frame < 10; ++frame) world.runtime().Step(FrameSeconds);
+    for (auto _ : state) {
+        for (int64_t i = 0; i < events; ++i) hub->SendEvent("BuildingUpgrade", "StackCashRegisterBuilding_1");
+        world.runtime().Step(FrameSeconds);
+    }
+}
+BENCHMARK(HubSendingFrame)->Arg(1)->Arg(8);
+
 } // namespace
 } // namespace Bench

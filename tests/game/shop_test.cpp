@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "engine/content/record.h"
 #include "engine/graphics/screen.h"
+#include "engine/storage/background_writes.h"
 #include "engine/storage/files.h"
 #include "game/boot/core.h"
 #include "game/resources/resource_receiver.h"
@@ -125,6 +126,7 @@ StageData ShopTest::Saved() const {
 std::vector<std::string> ShopTest::Sent(std::string_view name) {
     // Events wait in a queue, and leave a few at a time.
     RunFor(3);
+    Files::WaitForAll();
     std::vector<std::string> arguments;
     std::istringstream lines(Files::Read(dataFolder / "telemetry/analytics.jsonl").value_or(""));
     for (std::string line; std::getline(lines, line);) {

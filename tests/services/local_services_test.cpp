@@ -5,6 +5,7 @@
 
 #include "engine/input/pointer_handlers.h"
 #include "engine/math/random.h"
+#include "engine/storage/background_writes.h"
 #include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -28,6 +29,7 @@ protected:
     void ProvideClients(Runtime& runtime) override { Platform::ProvideLocalServices(runtime); }
 
     Lines LinesOf(std::string_view name) const {
+        Files::WaitForAll();
         std::istringstream text(Files::Read(dataFolder / name).value_or(""));
         Lines lines;
         for (std::string line; std::getline(text, line);) lines.push_back(line);
@@ -71,21 +73,29 @@ TEST_F(LocalServicesTest, WritesWhatTheServicesAreToldAsJsonLines) {
 }
 
 TEST_F(LocalServicesTest, AFullFileIsRotatedAndOneOlderKept) {
+    Launch();
     Platform::TelemetryFile file(dataFolder / "log/a.jsonl", 9);
     for (int i = 10; i < 18; ++i) file.Append([&](Writer line) { line.Set(i); });
     EXPECT_THAT(LinesOf("log/a.jsonl.1"), ElementsAre("13", "14", "15"));
     EXPECT_THAT(LinesOf("log/a.jsonl"), ElementsAre("16", "17"));
 }
 
-TEST_F(LocalServicesTest, AFolderThatCannotBeWrittenWarnsOncePerFileAndRecovers) {
+TEST_F(LocalServicesTest, AFolderThatCannotBeWrittenIsLoggedOncePerFileAndRecovers) {
     dataFolder.Write("telemetry", "a file in the folder's place");
     LaunchAndSettle();
     hub->SendEvent("Lost");
-    EXPECT_THAT(TakeLog(Log::Level::Warning), SizeIs(2));
+    RunFrames(1);
+    hub->SendEvent("Lost again");
+    Files::WaitForAll();
+    EXPECT_THAT(TakeLog(Log::Level::Error),
+                UnorderedElementsAre(HasSubstr("telemetry/analytics.jsonl"), HasSubstr("telemetry/attribution.jsonl")));
 
     std::filesystem::remove(dataFolder / "telemetry");
     hub->SendEvent("Kept");
     EXPECT_THAT(LinesOf("telemetry/analytics.jsonl"), ElementsAre(HasSubstr("Kept")));
+    EXPECT_THAT(TakeLog(Log::Level::Warning),
+                UnorderedElementsAre(HasSubstr("telemetry/analytics.jsonl is written again, after"),
+                                     HasSubstr("telemetry/attribution.jsonl is written again, after")));
 }
 
 TEST_F(LocalServicesTest, ARewardedCardPaysOnlyWhenWatchedToItsEnd) {

@@ -50,6 +50,7 @@ TEST_F(ThreadsTest, ExceptionsAndAttributionsFromOtherThreadsAllLeaveWhileTheMai
         RunFrames(1);
     }
     RunFrames(Count);
+    Files::WaitForAll();
 
     constexpr int Exceptions = Count + Count / 2;
     EXPECT_THAT(TakeLog(Log::Level::Exception), SizeIs(Exceptions));
@@ -71,7 +72,7 @@ TEST_F(ThreadsTest, AClientMayGoOnCallingBackWhileTheEngineQuits) {
     EXPECT_THAT(TakeLog(Log::Level::Exception), SizeIs(20));
 }
 
-TEST_F(ThreadsTest, FilesAreWrittenInOrderPastAFailureAndUpToTheQuit) {
+TEST_F(ThreadsTest, FilesAreWrittenPastAFailureAndUpToTheQuit) {
     Launch();
     Lines results;
     const auto note = [&](const char* name) {
@@ -85,8 +86,29 @@ TEST_F(ThreadsTest, FilesAreWrittenInOrderPastAFailureAndUpToTheQuit) {
     }
     while (results.empty()) RunFrames(1);
     Quit();
-    EXPECT_THAT(results, ElementsAre("first true", "bad false", "last true"));
+    // The last write of "a" may take the place of the first, which then hears how the last went.
+    EXPECT_THAT(results, testing::UnorderedElementsAre("first true", "bad false", "last true"));
     EXPECT_EQ(Files::Read(dataFolder / "a"), "last");
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("a/b")));
+}
+
+TEST_F(ThreadsTest, AppendsFromOtherThreadsAllArriveWhole) {
+    Launch();
+    const std::string log = dataFolder / "log";
+    constexpr int Lines = 500;
+    {
+        std::jthread first([&] {
+            for (int i = 0; i < Lines; ++i) Files::AppendInBackground(log, "first\n");
+        });
+        std::jthread second([&] {
+            for (int i = 0; i < Lines; ++i) Files::AppendInBackground(log, "second\n");
+        });
+        for (int i = 0; i < Lines; ++i) Files::AppendInBackground(log, "main\n");
+    }
+    Files::WaitForAll();
+    const std::string text = Files::Read(log).value();
+    EXPECT_EQ(std::ranges::count(text, '\n'), 3 * Lines);
+    EXPECT_EQ(text.size(), Lines * (6 + 7 + 5));
 }
 
 TEST_F(ThreadsTest, AReadSucceedsOnlyWithEveryByte) {
