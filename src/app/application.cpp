@@ -6,6 +6,7 @@
 #include "app/asset_folder.h"
 #include "app/frame_pacer.h"
 #include "app/screen_devices.h"
+#include "app/stop_signals.h"
 #include "behaviours/register.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -69,6 +70,7 @@ int Application::Run() {
     FramePacer pacer;
     while (!_runtime.exitCode() && Time::frameCount() != _options.frames) {
         _runtime.Step(_options.isHeadless ? HeadlessFrameSeconds : pacer.WaitForNextFrame());
+        if (IsStopAsked()) _runtime.Quit();
     }
     const int exitCode = _runtime.exitCode().value_or(0);
     if (exitCode == 0 && !_options.screenshotFile.empty())

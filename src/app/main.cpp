@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/stop_signals.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     const auto& options = std::get<App::Options>(parsed);
     if (options.isVerbose) Log::SetPrintLevel(Log::Level::Info);
 
+    App::CatchStopSignals();
     try {
         App::Application application(options);
         application.Start();
