@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 
 #include "app/application.h"
+#include "engine/core/time.h"
 #include "engine/scene/lookup.h"
+#include "engine/storage/background_writes.h"
 #include "engine/storage/files.h"
 #include "game/stage/stage.h"
 #include "support/engine_test.h"
@@ -222,6 +224,22 @@ TEST_F(ShopSavingTest, AnIdleShopWritesItsSaveOnlyWhenItChanges) {
     Frames(60);
     Engine::Files::WaitForAll();
     EXPECT_NE(Inode(), written);
+}
+
+TEST_F(ShopSavingTest, TheShopIsSavedOnEveryFrameWhoseNumberIsAMultipleOf60AndOnNoOther) {
+    Frames(30);
+    Engine::Files::WaitForAll();
+    ino_t last = Inode();
+    std::vector<int> saved;
+    for (int frame = 0; frame < 250; ++frame) {
+        // A save that changes nothing is not written, so every frame has something new to save.
+        stage().AddCurrency(VavuroVero::Const::Currency::Money, 1);
+        Frames(1);
+        Engine::Files::WaitForAll();
+        if (Inode() != last) saved.push_back(Engine::Time::frameCount());
+        last = Inode();
+    }
+    EXPECT_THAT(saved, testing::ElementsAre(60, 120, 180, 240));
 }
 
 TEST_F(ShopSavingTest, APauseALowMemoryNoticeAndTheQuitWaitForTheQueuedSave) {
