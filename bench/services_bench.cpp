@@ -1,6 +1,8 @@
 #include "engine/content/content.h"
 #include "harness.h"
 #include "platform/services/local_services.h"
+#include "services/analytics/analytics_client.h"
+#include "services/attribution/attribution_client.h"
 #include "services/hub/ab_test.h"
 #include "services/hub/system_service.h"
 #include "services/register.h"
@@ -24,11 +26,30 @@ void HubIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(HubIdleFrame);
 
-/// The same hub sending `range(0)` custom events a frame, each written by the local clients to the telemetry files.
+/// Clients that write nothing, for the floor under the telemetry's own cost.
+struct SilentAnalytics final : Velmora::HyperCasual::IAnalyticsClient {
+    void CheckDependencies(std::function<void(Status)> onDone) override { onDone(Status::Available); }
+    void LogEvent(std::string_view, std::span<const Velmora::HyperCasual::AnalyticsParameter>) override {}
+    void SetUserProperty(std::string_view, std::string_view) override {}
+};
+struct SilentAttribution final : Velmora::HyperCasual::IAttributionClient {
+    void Start(Velmora::HyperCasual::AttributionConfig) override {}
+    void Track(const Velmora::HyperCasual::AttributionEvent&) override {}
+    void TrackAdRevenue(const Velmora::HyperCasual::AdRevenue&) override {}
+    std::string deviceId() const override { return "silent"; }
+    void CheckTrackingAuthorization() override {}
+};
+
+/// The same hub sending `range(0)` custom events a frame, each written by the local clients to the telemetry files,
+/// or, with `range(1)` 0, given to clients that write nothing.
 void HubSendingFrame(benchmark::State& state) {
     EmptyWorld world;
     Velmora::RegisterServices(world.runtime().registry());
     Platform::ProvideLocalServices(world.runtime());
+    if (state.range(1) == 0) {
+        world.runtime().Provide<Velmora::HyperCasual::IAnalyticsClient>(std::make_shared<SilentAnalytics>());
+        world.runtime().Provide<Velmora::HyperCasual::IAttributionClient>(std::make_shared<SilentAttribution>());
+    }
     const auto hub = Instantiate(Content::Load<SystemService>("Velmora/HyperCasual/Prefabs/SystemService"));
     hub->ManualStart(VavuroVero::AbTest::entries());
     hub->LoadRewarded();
@@ -40,7 +61,7 @@ void HubSendingFrame(benchmark::State& state) {
         world.runtime().Step(FrameSeconds);
     }
 }
-BENCHMARK(HubSendingFrame)->Arg(1)->Arg(8);
+BENCHMARK(HubSendingFrame)->ArgsProduct({{1, 8}, {0, 1}});
 
 } // namespace
 } // namespace Bench

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -214,14 +215,21 @@ std::string PlayThrough(Fault fault) {
         if (!game.isRunning()) faults += fmt::format("the game stopped with exit code {}; ", game.Wait());
     }
     const std::string text = Slurp(log);
-    // Once for the save and once for the preferences, however many saves the fault fails.
-    int failures = 0;
-    for (auto at = text.find("[error] Cannot write"); at != std::string::npos;
-         at = text.find("[error] Cannot write", at + 1)) {
-        ++failures;
+    // Once for each file (the save, the preferences, the telemetry), however many of its writes the fault fails, and
+    // once more when it is written again.
+    std::map<std::string, int> failures;
+    for (auto at = text.find("[error] Cannot write "); at != std::string::npos;
+         at = text.find("[error] Cannot write ", at + 1)) {
+        const size_t start = at + std::string_view("[error] Cannot write ").size();
+        ++failures[text.substr(start, text.find(':', start) - start)];
     }
-    if (failures == 0) faults += "no failure was logged; ";
-    if (failures > 2) faults += fmt::format("{} failures were logged; ", failures);
+    if (!failures.contains(save)) faults += "no failure of the save was logged; ";
+    for (const auto& [file, count] : failures) {
+        if (count > 1) faults += fmt::format("{} failures of {} were logged; ", count, file);
+    }
+    if (text.find(fmt::format("[warning] {} is written again", save)) == std::string::npos) {
+        faults += "the save's new write was not told; ";
+    }
     if (text.find("[exception]") != std::string::npos) faults += "an exception was logged; ";
     const std::string complaints = Complaints(data, folder / "check");
     if (!complaints.empty()) faults += "the save did not load: " + complaints;
