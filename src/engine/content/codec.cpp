@@ -8,16 +8,21 @@ namespace {
 constexpr std::string_view Axes = "xyzw";
 constexpr std::string_view Channels = "rgba";
 
+/// Whether the member is there.
 template <class T>
-void ReadMember(T& value, const Reader& reader, std::string_view key) {
-    if (const auto member = reader.Find(key)) ReadValue(value, *member);
+bool ReadMember(T& value, const Reader& reader, std::string_view key) {
+    const auto member = reader.Find(key);
+    if (member) ReadValue(value, *member);
+    return member.has_value();
 }
 
 /// Reads a list, or a record's object with one letter for each component.
 template <glm::length_t N, class T>
 void ReadComponents(glm::vec<N, T>& value, const Reader& reader, std::string_view letters) {
     if (reader.isObject() && !reader.isContent()) {
-        for (int i = 0; i < N; ++i) ReadMember(value[i], reader, letters.substr(i, 1));
+        size_t found = 0;
+        for (int i = 0; i < N; ++i) found += ReadMember(value[i], reader, letters.substr(i, 1)) ? 1 : 0;
+        if (found == reader.MemberCount()) return;
         for (const Reader& member : reader.Members()) {
             if (member.key().size() != 1 || letters.substr(0, N).find(member.key()[0]) == std::string_view::npos)
                 member.PassOver();

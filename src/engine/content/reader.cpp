@@ -115,6 +115,11 @@ std::vector<Reader> Reader::Members() const {
     return members;
 }
 
+size_t Reader::MemberCount() const {
+    if (!isObject()) Fail("expected an object");
+    return _json->children.size();
+}
+
 std::optional<Reader> Reader::Find(std::string_view key) const {
     if (!isObject()) Fail("expected an object");
     const Json* member = FindMember(*_json, key);

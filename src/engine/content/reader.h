@@ -60,6 +60,8 @@ public:
     size_t Count() const;
     Reader Element(size_t index) const;
     std::vector<Reader> Members() const;
+    /// Fails for anything but an object.
+    size_t MemberCount() const;
     std::optional<Reader> Find(std::string_view key) const;
     /// Fails when the member is missing.
     Reader Require(std::string_view key) const;

@@ -188,6 +188,35 @@ TEST(RecordTest, IsWrittenCompactlyInDeclaredOrderAndReadLeniently) {
     }
 }
 
+struct Ticket {
+    Order order;
+    std::vector<Order> more;
+
+    static void Describe(Fields<Ticket>& fields) {
+        fields.Add("_order", &Ticket::order);
+        fields.Add("_more", &Ticket::more);
+    }
+};
+
+TEST(RecordTest, TellsWhereItPassedOverKeysThatItDoesNotKnow) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> passedOver;
+    };
+    for (const auto& [text, passedOver] :
+         {Case{R"({"_order": {"_name": "a", "_place": {"x": 1, "y": 2}}, "_more": [{}]})", {}},
+          Case{R"({"_order": {}, "_tip": 3})", {"_tip"}},
+          Case{R"({"_order": {"_name": "a", "_table": 3}})", {"_order._table"}},
+          Case{R"({"_order": {"_place": {"x": 1, "z": 2}}})", {"_order._place.z"}},
+          Case{R"({"_more": [{}, {"_name": "b", "_tip": 1, "_seat": 2}]})", {"_more[1]._tip", "_more[1]._seat"}}}) {
+        SCOPED_TRACE(text);
+        std::vector<std::string> found;
+        const auto ticket = Record::FromJson<Ticket>(text, &found);
+        EXPECT_EQ(found, passedOver);
+        EXPECT_EQ(Record::FromJson<Ticket>(text).order.place, ticket.order.place) << "what it knows reads the same";
+    }
+}
+
 TEST(WriterTest, PrintsAsItIsWrittenAndRefusesAValueAfterItsTurn) {
     const auto print = [](Writer root) {
         Writer list = root.Member("list");
