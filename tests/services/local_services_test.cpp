@@ -75,9 +75,14 @@ TEST_F(LocalServicesTest, WritesWhatTheServicesAreToldAsJsonLines) {
 TEST_F(LocalServicesTest, AFullFileIsRotatedAndOneOlderKept) {
     Launch();
     Platform::TelemetryFile file(dataFolder / "log/a.jsonl", 9);
-    for (int i = 10; i < 18; ++i) file.Append([&](Writer line) { line.Set(i); });
+    for (int i = 10; i < 18; ++i) {
+        file.Append([&](Writer line) { line.Set(i); });
+        // A line too long for any file is dropped, and the lines after it kept.
+        if (i == 14) file.Append([&](Writer line) { line.Set("far too long"); });
+    }
     EXPECT_THAT(LinesOf("log/a.jsonl.1"), ElementsAre("13", "14", "15"));
     EXPECT_THAT(LinesOf("log/a.jsonl"), ElementsAre("16", "17"));
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("log/a.jsonl: File too large")));
 }
 
 TEST_F(LocalServicesTest, AFolderThatCannotBeWrittenIsLoggedOncePerFileAndRecovers) {

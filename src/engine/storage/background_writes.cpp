@@ -242,7 +242,7 @@ private:
             case Job::Kind::Work: job.print(); return;
             case Job::Kind::Append:
                 _written.erase(job.path);
-                for (const std::string& piece : job.pieces) Files::Append(job.path, piece, job.rollOverAt);
+                Files::Append(job.path, job.pieces, job.rollOverAt);
                 return;
             case Job::Kind::Replace: {
                 const std::string text = job.print();

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <system_error>
 
 #include <fcntl.h>
@@ -62,6 +63,23 @@ int SyncFolderOf(const std::string& path) {
     return Sync(folder.number()) == 0 || errno == EINVAL ? 0 : errno;
 }
 
+/// All or nothing: half a line would spoil the next one too.
+void AppendBytes(const std::string& path, std::string_view bytes) {
+    if (bytes.empty()) return;
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!file.isOpen()) Fail("write", path);
+    const off_t start = ::lseek(file.number(), 0, SEEK_END);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) {
+            const int error = errno;
+            [[maybe_unused]] const int truncated = start >= 0 ? ::ftruncate(file.number(), start) : 0;
+            Fail("write", path, error);
+        }
+        if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
 /// "<path>.damaged", "<path>.damaged2", ...
 std::string AsideName(const std::string& path, std::string_view kind, int number) {
     return number == 1 ? fmt::format("{}.{}", path, kind) : fmt::format("{}.{}{}", path, kind, number);
@@ -110,30 +128,29 @@ void Replace(const std::string& path, std::string_view bytes) {
     if (const int folderError = SyncFolderOf(path)) Fail("write", path, folderError);
 }
 
-void Append(const std::string& path, std::string_view bytes, std::uintmax_t rollOverAt) {
-    if (rollOverAt > 0 && bytes.size() > rollOverAt) {
-        throw std::system_error(EFBIG, std::generic_category(), fmt::format("Cannot write {}", path));
-    }
+void Append(const std::string& path, std::span<const std::string> lines, std::uintmax_t rollOverAt) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) status.st_size = 0;
-    if (rollOverAt > 0 && status.st_size > 0 && std::uintmax_t(status.st_size) + bytes.size() > rollOverAt) {
-        if (::rename(path.c_str(), (path + ".1").c_str()) != 0) Fail("write", path);
-    }
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
-    if (!file.isOpen()) Fail("write", path);
-    const off_t start = ::lseek(file.number(), 0, SEEK_END);
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) {
-            const int error = errno;
-            // Half a line would spoil the next one too.
-            [[maybe_unused]] const int truncated = start >= 0 ? ::ftruncate(file.number(), start) : 0;
-            Fail("write", path, error);
+    std::uintmax_t size = ::stat(path.c_str(), &status) == 0 ? std::uintmax_t(status.st_size) : 0;
+    // The lines that fit in the file as it is go in one write.
+    std::string run;
+    bool isAnyTooLong = false;
+    for (const std::string& line : lines) {
+        if (rollOverAt > 0 && line.size() > rollOverAt) {
+            isAnyTooLong = true;
+            continue;
         }
-        if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+        if (rollOverAt > 0 && size + run.size() + line.size() > rollOverAt && size + run.size() > 0) {
+            AppendBytes(path, run);
+            if (::rename(path.c_str(), (path + ".1").c_str()) != 0) Fail("write", path);
+            run.clear();
+            size = 0;
+        }
+        run += line;
     }
+    AppendBytes(path, run);
+    if (isAnyTooLong) Fail("write", path, EFBIG);
 }
 
 void LogFailedWrite(const std::string& path, const std::exception& failure) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,11 @@ std::optional<std::string> Read(const std::string& path);
 /// Writes beside the file, syncs, renames and syncs the folder: a kill or a full disk leaves the old bytes or the new,
 /// never a mix. Any thread may call it; `ReplaceInBackground` keeps the frames from waiting for it.
 void Replace(const std::string& path, std::string_view bytes);
-/// Adds the bytes at the end of the file, making its folder if need be, with no sync: for logs, where a kill may lose
-/// the last lines. Past `rollOverAt` bytes (0: no limit) the file first becomes "<path>.1", in place of the one before.
-/// A failure leaves the file as it was.
-void Append(const std::string& path, std::string_view bytes, std::uintmax_t rollOverAt = 0);
+/// Adds the lines at the end of the file, making its folder if need be, with no sync: for logs, where a kill may lose
+/// the last lines. A line that would take the file past `rollOverAt` bytes (0: no limit) first makes it "<path>.1", in
+/// place of the one before; a line longer than that is left out, and fails the call once the others are written. A
+/// failed write leaves no part of its lines.
+void Append(const std::string& path, std::span<const std::string> lines, std::uintmax_t rollOverAt = 0);
 /// A disk that stays full or read-only fails every save: each file's failed write is logged at error level once, and
 /// again only after that file has been written.
 void LogFailedWrite(const std::string& path, const std::exception& failure);
