@@ -297,17 +297,19 @@ TEST_F(ShellTest, PerLevelDataGrowsToTheCurrentLevelAndIsKeptOnlyWhenSaved) {
     EXPECT_EQ(manager.current().stars, 0);
 }
 
-TEST_F(ShellTest, AStoredRecordIsReadLenientlyAndOneThatCannotBeReadIsSetAside) {
+TEST_F(ShellTest, AStoredRecordIsReadLenientlyAndOneThatIsDamagedOrOfALaterLayoutIsKept) {
     struct Case {
         const char* stored;
         int coins;
         bool isDamaged;
+        bool isLater;
     };
-    for (const auto [stored, coins, isDamaged] : {
-             Case{R"({"coins":7,"unknown":1})", 7, false},
-             Case{"", 0, false},
-             Case{R"({"coins":)", 0, true},
-             Case{"[1, 2]", 0, true},
+    for (const auto [stored, coins, isDamaged, isLater] : {
+             Case{R"({"coins":7,"unknown":1})", 7, false, true},
+             Case{R"({"coins":7})", 7, false, false},
+             Case{"", 0, false, false},
+             Case{R"({"coins":)", 0, true, false},
+             Case{"[1, 2]", 0, true, false},
          }) {
         SCOPED_TRACE(stored);
         Launch();
@@ -316,11 +318,13 @@ TEST_F(ShellTest, AStoredRecordIsReadLenientlyAndOneThatCannotBeReadIsSetAside) 
         auto& manager = static_cast<RecordManager&>(MakeManager(std::string(ThreeLevels), {}, "RecordManager"));
         EXPECT_EQ(manager.record().coins, coins);
         EXPECT_EQ(TakeLog(Log::Level::Error).size(), isDamaged ? 1 : 0);
+        EXPECT_EQ(TakeLog(Log::Level::Warning).size(), isLater ? 1 : 0);
         EXPECT_EQ(Preferences::GetString("manager-save-data.damaged"), isDamaged ? stored : "");
         manager.record().coins = 2;
         manager.Save();
         EXPECT_EQ(Preferences::GetString("manager-save-data"), R"({"coins":2,"levelDataList":[]})");
         EXPECT_EQ(Preferences::GetString("manager-save-data.damaged"), isDamaged ? stored : "");
+        EXPECT_EQ(Preferences::GetString("manager-save-data.later"), isLater ? stored : "");
     }
 }
 

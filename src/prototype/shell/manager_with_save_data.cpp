@@ -1,5 +1,7 @@
 #include "prototype/shell/manager_with_save_data.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 
@@ -22,6 +24,19 @@ std::string ReadSaveText(std::string_view key, const std::function<void(std::str
         Preferences::Save();
         return {};
     }
+}
+
+void KeepLaterLayout(std::string_view key, std::string_view text, const std::vector<std::string>& passedOver) {
+    std::string aside = fmt::format("{}.later", key);
+    for (int number = 2; Preferences::Has(aside) && Preferences::GetString(aside) != text; ++number) {
+        aside = fmt::format("{}.later{}", key, number);
+    }
+    Log::Warning(
+        "The record in \"{}\" holds what this version does not know ({}), perhaps from a later one; it is kept "
+        "as \"{}\".",
+        key, fmt::join(passedOver, ", "), aside);
+    Preferences::SetString(aside, text);
+    Preferences::Save();
 }
 
 void WriteSaveText(std::string_view key, std::string_view text) {

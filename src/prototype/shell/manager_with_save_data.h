@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/record.h"
 #include "prototype/shell/manager.h"
@@ -15,6 +16,9 @@ namespace Detail {
 /// its own, so that the next save cannot lose it, and the answer is empty.
 std::string ReadSaveText(std::string_view key, const std::function<void(std::string_view)>& read);
 void WriteSaveText(std::string_view key, std::string_view text);
+/// For a record that holds keys this build does not know (`passedOver`): keeps its text under a key of its own, once,
+/// so that the next save cannot lose them, with one warning.
+void KeepLaterLayout(std::string_view key, std::string_view text, const std::vector<std::string>& passedOver);
 
 } // namespace Detail
 
@@ -30,7 +34,11 @@ protected:
     T& _saveData() {
         if (!_saveDataInternal) {
             auto read = std::make_unique<T>();
-            const auto parse = [&](std::string_view text) { Engine::Record::ReadJson(*read, text); };
+            const auto parse = [&](std::string_view text) {
+                std::vector<std::string> passedOver;
+                Engine::Record::ReadJson(*read, text, &passedOver);
+                if (!passedOver.empty()) Detail::KeepLaterLayout(_saveDataPrefsKey, text, passedOver);
+            };
             if (Detail::ReadSaveText(_saveDataPrefsKey, parse).empty()) read = std::make_unique<T>();
             _saveDataInternal = std::move(read);
         }
