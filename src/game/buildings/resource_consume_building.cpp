@@ -54,7 +54,10 @@ void ResourceConsumeBuilding::Describe(Fields<ResourceConsumeBuilding>& fields) 
 void ResourceConsumeBuilding::Init(Stage& stage) {
     ReplacableResourceConsumeBuilding::Init(stage);
     _nextConsumedTime = _consumeTime;
-    if (_rewardStackController) _tipOverflow.Add(stage.TryGetData(*this).value_or(Data()).rewardResourceIds);
+    if (const auto data = stage.TryGetData(*this); data && _rewardStackController) {
+        _tipOverflow.Add(data->rewardResourceIds);
+        _tipOverflow.Add(data->waitingRewardResources);
+    }
     // Customers may be sent to a table that is still growing, so it does not wait for its build to end.
     SetEnabled(true);
 }
@@ -74,7 +77,8 @@ void ResourceConsumeBuilding::SetUpgradeData(const BuildingOptionData* option) {
 }
 
 ConsumeData ResourceConsumeBuilding::GetData() const {
-    return Data{_rewardStackController ? _tipOverflow.AllIds(*_rewardStackController) : std::vector<int>()};
+    if (!_rewardStackController) return {};
+    return {_rewardStackController->GetReservedResourceIds(), _tipOverflow.runs()};
 }
 
 bool ResourceConsumeBuilding::CanConsume(int id) const {
@@ -114,7 +118,7 @@ std::optional<int> ResourceConsumeBuilding::firstGarbageId() const {
 }
 
 void ResourceConsumeBuilding::OnUpdate() {
-    if (!_tipOverflow.ids().empty()) _tipOverflow.Refill(*_rewardStackController, Capacity::Ignore);
+    if (!_tipOverflow.IsEmpty()) _tipOverflow.Refill(*_rewardStackController, Capacity::Ignore);
     if (_stackController->HasStack()) {
         _nextConsumedTime -= Time::deltaTime();
         if (_nextConsumedTime <= 0) Consume();

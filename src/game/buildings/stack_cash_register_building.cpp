@@ -117,8 +117,9 @@ void StackCashRegisterBuilding::SetUpgradeData(const BuildingOptionData* option)
 
 CashRegisterData StackCashRegisterBuilding::GetData() const {
     if (_initData) return *_initData;
-    return {_resourceStackController->GetResourceIds(),
-            _rewardStackController ? _rewardOverflow.AllIds(*_rewardStackController) : std::vector<int>()};
+    if (!_rewardStackController) return {_resourceStackController->GetResourceIds(), {}, {}};
+    return {_resourceStackController->GetResourceIds(), _rewardStackController->GetReservedResourceIds(),
+            _rewardOverflow.runs()};
 }
 
 void StackCashRegisterBuilding::OnUpdate() {
@@ -127,7 +128,7 @@ void StackCashRegisterBuilding::OnUpdate() {
     } else if (const auto data = std::exchange(_initData, std::nullopt)) {
         Restore(*data);
     }
-    if (!_rewardOverflow.ids().empty()) _rewardOverflow.Refill(*_rewardStackController, Capacity::Respect);
+    if (!_rewardOverflow.IsEmpty()) _rewardOverflow.Refill(*_rewardStackController, Capacity::Respect);
 
     _nextQueueTime -= Time::deltaTime();
     if (_nextQueueTime <= 0) {
@@ -156,6 +157,7 @@ void StackCashRegisterBuilding::Restore(const Data& data) {
     });
     if (_rewardStackController) {
         _rewardOverflow.Add(data.rewardResourceIds);
+        _rewardOverflow.Add(data.waitingRewardResources);
         _rewardOverflow.Refill(*_rewardStackController, Capacity::Respect);
     }
 }

@@ -18,6 +18,11 @@ void UpgradeSpotData::Describe(Fields<UpgradeSpotData>& fields) {
     fields.Add("_selectedOptionIndex", &UpgradeSpotData::selectedOptionIndex);
 }
 
+void ResourceRun::Describe(Fields<ResourceRun>& fields) {
+    fields.Add("_id", &ResourceRun::id);
+    fields.Add("_count", &ResourceRun::count);
+}
+
 void GeneratorData::Describe(Fields<GeneratorData>& fields) {
     fields.Add("_currentResources", &GeneratorData::currentResources);
     fields.Add("_stackedResourceIds", &GeneratorData::stackedResourceIds);
@@ -26,10 +31,12 @@ void GeneratorData::Describe(Fields<GeneratorData>& fields) {
 void CashRegisterData::Describe(Fields<CashRegisterData>& fields) {
     fields.Add("_stackedResourceIds", &CashRegisterData::stackedResourceIds);
     fields.Add("_rewardResourceIds", &CashRegisterData::rewardResourceIds);
+    fields.Add("_waitingRewardResources", &CashRegisterData::waitingRewardResources);
 }
 
 void ConsumeData::Describe(Fields<ConsumeData>& fields) {
     fields.Add("_rewardResourceIds", &ConsumeData::rewardResourceIds);
+    fields.Add("_waitingRewardResources", &ConsumeData::waitingRewardResources);
 }
 
 void ConverterData::Describe(Fields<ConverterData>& fields) {

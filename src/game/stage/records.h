@@ -33,6 +33,16 @@ struct UpgradeSpotData final : UnlockSpotData {
     int selectedOptionIndex = NotUpgradedIndex;
 };
 
+/// So many items of one id, one after another.
+struct ResourceRun {
+    static void Describe(Engine::Fields<ResourceRun>& fields);
+
+    int id = 0;
+    int count = 0;
+
+    bool operator==(const ResourceRun&) const = default;
+};
+
 struct GeneratorData {
     static void Describe(Engine::Fields<GeneratorData>& fields);
 
@@ -45,14 +55,19 @@ struct CashRegisterData {
     static void Describe(Engine::Fields<CashRegisterData>& fields);
 
     std::vector<int> stackedResourceIds;
+    /// What the reward stack shows, bottom first; a save of an older build lists all that it holds here.
     std::vector<int> rewardResourceIds;
+    /// And what it holds beyond, in the order in which it follows.
+    std::vector<ResourceRun> waitingRewardResources;
 };
 
 struct ConsumeData {
     static void Describe(Engine::Fields<ConsumeData>& fields);
 
-    /// The tips.
+    /// The tips that the stack shows, bottom first; a save of an older build lists all of them here.
     std::vector<int> rewardResourceIds;
+    /// And those beyond, in the order in which they follow.
+    std::vector<ResourceRun> waitingRewardResources;
 };
 
 struct ConverterData {

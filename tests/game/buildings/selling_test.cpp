@@ -74,6 +74,13 @@ protected:
     }
     static StackCashRegisterBuilding& counter() { return Named<StackCashRegisterBuilding>("Counter"); }
     static ResourceConsumeBuilding& table() { return Named<ResourceConsumeBuilding>("Table"); }
+    /// What a pile's record holds: those that it shows, and those that wait.
+    template <class Data>
+    static long Held(const Data& data) {
+        long held = std::ssize(data.rewardResourceIds);
+        for (const ResourceRun& run : data.waitingRewardResources) held += run.count;
+        return held;
+    }
 
     std::vector<Ref<Character>> served;
 };
@@ -177,7 +184,7 @@ TEST_F(SellingTest, SavedContentsAreKeptUntilRestoredAndEveryTipComesBack) {
     EXPECT_EQ(money(), 707);
 }
 
-TEST_F(SellingTest, TipsBeyondWhatATableStacksAreKeptAsIdsAndFollowAsTheOthersAreTaken) {
+TEST_F(SellingTest, TipsBeyondWhatATableStacksAreKeptAsACountAndFollowAsTheOthersAreTaken) {
     const auto tips = fmt::format("[{}]", fmt::join(std::vector(ResourceConsumeBuilding::MostTipObjects, Money), ","));
     OpenCounter(
         "", true,
@@ -192,7 +199,7 @@ TEST_F(SellingTest, TipsBeyondWhatATableStacksAreKeptAsIdsAndFollowAsTheOthersAr
     ASSERT_TRUE(RunUntil([] { return table().IsStackResource(Garbage); }, 25));
     RunFor(1);
     EXPECT_EQ(stack.Count(), ResourceConsumeBuilding::MostTipObjects) << "no tip flew";
-    EXPECT_EQ(table().GetData().rewardResourceIds.size(), ResourceConsumeBuilding::MostTipObjects + 12u);
+    EXPECT_EQ(Held(table().GetData()), ResourceConsumeBuilding::MostTipObjects + 12);
 
     const int before = money();
     Put(table().transform().position() + Vector3(0, 0, -1));
@@ -201,7 +208,43 @@ TEST_F(SellingTest, TipsBeyondWhatATableStacksAreKeptAsIdsAndFollowAsTheOthersAr
     EXPECT_EQ(stack.Count(), 0);
 }
 
-TEST_F(SellingTest, APaymentOntoAPileThatNeverFillsWaitsAsIdsOnceThePileShowsAllItMay) {
+TEST_F(SellingTest, AnOlderSaveThatListsEveryTipAndBillLoadsWholeAndKeepsWhatThePilesDoNotShowAsACount) {
+    constexpr int Tips = 3000;
+    constexpr int Takings = 2000;
+    const auto ids = [](int count) { return fmt::format("[{}]", fmt::join(std::vector(count, Money), ",")); };
+    // As builds before the counts saved them: an id for every one.
+    OpenCounter("", true,
+                fmt::format(R"({{
+        "_stackCashRegisters": {{"_list": [{{"_key": "Counter", "_value": {{"_stackedResourceIds": [], "_rewardResourceIds": {}}}}}]}},
+        "_resourceConsumes": {{"_list": [{{"_key": "Table", "_value": {{"_rewardResourceIds": {}}}}}]}}}})",
+                            ids(Takings), ids(Tips)));
+    RunFrames(2);
+    EXPECT_EQ(Named<StackController>("Tips").Count(), ResourceConsumeBuilding::MostTipObjects);
+    EXPECT_EQ(Named<StackController>("Takings").Count(), StackCashRegisterBuilding::MostRewardObjects);
+    stage().SaveStageData();
+    Reopen();
+    RunFrames(2);
+
+    const StageData saved = Saved();
+    const ConsumeData tips = saved.TryGetResourceConsumeData("Table").value();
+    EXPECT_EQ(tips.rewardResourceIds.size(), size_t{ResourceConsumeBuilding::MostTipObjects});
+    EXPECT_THAT(tips.waitingRewardResources,
+                ElementsAre(ResourceRun{Money, Tips - ResourceConsumeBuilding::MostTipObjects}));
+    const CashRegisterData takings = saved.TryGetStackCashRegisterData("Counter").value();
+    EXPECT_EQ(takings.rewardResourceIds.size(), size_t{StackCashRegisterBuilding::MostRewardObjects});
+    EXPECT_THAT(takings.waitingRewardResources,
+                ElementsAre(ResourceRun{Money, Takings - StackCashRegisterBuilding::MostRewardObjects}));
+
+    Put(table().transform().position() + Vector3(0, 0, -1));
+    EXPECT_TRUE(RunUntil([&] { return money() == Tips; }, 60));
+    PutAt("Takings");
+    EXPECT_TRUE(RunUntil([&] { return money() == Tips + Takings; }, 60));
+    RunFor(1);
+    EXPECT_EQ(money(), Tips + Takings);
+    EXPECT_EQ(CountItems(Money), 0);
+}
+
+TEST_F(SellingTest, APaymentOntoAPileThatNeverFillsWaitsAsACountOnceThePileShowsAllItMay) {
     const int most = StackCashRegisterBuilding::MostRewardObjects;
     OpenCounter(
         R"("_rewardResources": {"0": 5})", false,
@@ -220,7 +263,7 @@ TEST_F(SellingTest, APaymentOntoAPileThatNeverFillsWaitsAsIdsOnceThePileShowsAll
     RunFor(3);
     EXPECT_EQ(takings.Count(), most) << "no bill flew";
     EXPECT_THAT(LyingItems(Money), testing::IsEmpty());
-    EXPECT_EQ(counter().GetData().rewardResourceIds.size(), most + 15u);
+    EXPECT_EQ(Held(counter().GetData()), most + 15);
 
     const int before = money();
     PutAt("Takings");
