@@ -1,6 +1,7 @@
 #include "game/resources/resting_items.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -27,9 +28,24 @@ constexpr float FlatCosine = 0.99995f;
 constexpr float SameSpot = 0.005f;
 constexpr float SameTurn = 1;
 
+/// More than a square of floor can gather in play: a save that claims more is damaged or hostile.
+constexpr int MostInASavedCell = 1'000'000;
+
 float YawOf(const Quaternion& rotation) {
     const Vector3 forward = rotation * Axis::Forward;
     return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+float RoundedTo(float value, float step) { return std::round(value / step) * step; }
+
+std::array<float, 4> Saved(const RestingItems::Place& place) {
+    return {RoundedTo(place.position.x, 0.001f), RoundedTo(place.position.y, 0.001f),
+            RoundedTo(place.position.z, 0.001f), RoundedTo(place.yaw, 0.1f)};
+}
+
+void Include(Bounds& area, std::size_t count, const Vector3& position) {
+    area = count == 0 ? Bounds{position, {}}
+                      : Bounds::FromMinMax(glm::min(area.min(), position), glm::max(area.max(), position));
 }
 
 } // namespace
@@ -42,6 +58,59 @@ void RestingItems::Init(Stage& stage) {
 }
 
 void RestingItems::Watch(ResourceObject& item) { _watched.push_back({item, item.gameObject().deactivationCount()}); }
+
+void RestingItems::Lay(std::span<const RestingCellData> cells) { _saved.assign(cells.begin(), cells.end()); }
+
+std::vector<RestingCellData> RestingItems::Record() const {
+    std::map<std::pair<int, CellKey>, RestingCellData> cells;
+    for (const auto& [id, kind] : _kinds) {
+        for (const auto& [key, cell] : kind.cells) {
+            RestingCellData& saved = cells[{id, key}];
+            saved.id = id;
+            for (const Place& place : cell.shown) saved.places.push_back(Saved(place));
+            saved.count = Math::Saturate(static_cast<long long>(cell.shown.size() + cell.hidden));
+        }
+    }
+    std::unordered_set<const ResourceObject*> seen;
+    for (const Watched& watched : _watched) {
+        const ResourceObject* item = watched.item.get();
+        if (!IsLoose(watched) || !seen.insert(item).second) continue;
+        const Place place = WhereItWillLie(*item);
+        RestingCellData& saved = cells[{item->id(), KeyOf(CellOf(place.position.x), CellOf(place.position.z))}];
+        saved.id = item->id();
+        if (saved.places.size() < MostShownInACell) saved.places.push_back(Saved(place));
+        saved.count = SaturatingSum(saved.count, 1);
+    }
+    std::vector<RestingCellData> record = _saved;
+    for (auto& [key, cell] : cells) record.push_back(std::move(cell));
+    return record;
+}
+
+RestingItems::Place RestingItems::WhereItWillLie(const ResourceObject& item) {
+    const Place here{item.transform().position(), YawOf(item.transform().rotation())};
+    const auto body = item.Find<Body>();
+    if (!body || body->isKinematic() || body->isSleeping()) return here;
+    // It comes down on the first solid without a body below it, as it would land: on its lowest point.
+    LayerMask meets{0};
+    float lowest = here.position.y;
+    for (const auto& collider : item.FindAllInChildren<Collider>()) {
+        if (collider->isTrigger()) continue;
+        meets.bits |= PhysicsSettings::Current().LayersMeeting(collider->gameObject().layer()).bits;
+        lowest = std::min(lowest, collider->bounds().min().y);
+    }
+    for (const RaycastHit& hit :
+         Physics::RaycastAll({here.position, -Axis::Up}, Math::Infinity, meets, TriggerRule::Ignore)) {
+        if (!hit.collider->body())
+            return {{here.position.x, hit.point.y + here.position.y - lowest, here.position.z}, here.yaw};
+    }
+    return here;
+}
+
+bool RestingItems::IsLoose(const Watched& watched) {
+    const ResourceObject* item = watched.item.get();
+    return item && item->gameObject().deactivationCount() == watched.deactivationCount &&
+           item->gameObject().isActiveInHierarchy() && item->isLoose();
+}
 
 std::size_t RestingItems::Count() const {
     std::size_t count = 0;
@@ -69,6 +138,7 @@ void RestingItems::ForEachCell(
 
 void RestingItems::OnFixedUpdate() {
     if (!_stage) return;
+    if (!_saved.empty()) LaySaved();
     // What moves is looked at where the last step left it, grown by what it can cover in this one.
     // Waking a place makes an awake body, which the walk over the awake ones must not meet: they are gathered first.
     if (Count() > 0) {
@@ -79,9 +149,8 @@ void RestingItems::OnFixedUpdate() {
     for (const Bounds& changed : std::exchange(_sceneryChanges, {})) WakeWithin(changed, true);
 
     std::erase_if(_watched, [this](const Watched& watched) {
+        if (!IsLoose(watched)) return true;
         ResourceObject* item = watched.item.get();
-        if (!item || item->gameObject().deactivationCount() != watched.deactivationCount) return true;
-        if (!item->gameObject().isActiveInHierarchy() || !item->isLoose()) return true;
         Kind* kind = KindOf(*item);
         if (!kind) return true;
         if (!CanSetAside(*item, *kind) || IsAnythingNear(item->transform().position(), *kind)) return false;
@@ -120,6 +189,44 @@ RestingItems::Kind* RestingItems::KindOf(ResourceObject& item) {
     return &kind;
 }
 
+RestingItems::Kind* RestingItems::KindOf(int id) {
+    if (const auto known = _kinds.find(id); known != _kinds.end()) return &known->second;
+    const auto item = _stage->GetResourceObject(id);
+    if (!item) return nullptr;
+    Kind* kind = KindOf(*item);
+    _stage->ReleaseResourceObject(*item);
+    return kind;
+}
+
+void RestingItems::LaySaved() {
+    // Any query files what has changed since the last step, the scenery of the stage's start among it, while no place
+    // can be woken by it.
+    Physics::OverlapBox({}, Vector3(Margin), {}, LayerMask{0});
+    for (const RestingCellData& saved : std::exchange(_saved, {})) {
+        Kind* kind = saved.places.empty() ? nullptr : KindOf(saved.id);
+        if (!kind) continue;
+        const std::size_t count =
+            std::max<std::size_t>(saved.places.size(), std::clamp(saved.count, 0, MostInASavedCell));
+        for (std::size_t i = 0; i < saved.places.size(); ++i) {
+            const auto& [x, y, z, yaw] = saved.places[i];
+            File(*kind, {{x, y, z}, yaw}, i == 0 ? count - saved.places.size() : 0);
+        }
+        Show(*kind);
+    }
+}
+
+void RestingItems::File(Kind& kind, const Place& place, std::size_t under) {
+    Cell& cell = kind.cells[KeyOf(CellOf(place.position.x), CellOf(place.position.z))];
+    if (cell.shown.size() < MostShownInACell) {
+        cell.shown.push_back(place);
+    } else {
+        ++under;
+    }
+    cell.hidden += under;
+    Include(kind.area, kind.count, place.position);
+    kind.count += 1 + under;
+}
+
 bool RestingItems::CanSetAside(const ResourceObject& item, const Kind& kind) const {
     if (!item.isAtRest() || item.transform().parent() != &_stage->transform()) return false;
     if (glm::dot(item.transform().rotation() * Axis::Up, Axis::Up) < FlatCosine) return false;
@@ -152,9 +259,7 @@ void RestingItems::SetAside(ResourceObject& item, Kind& kind) {
         cell.next = (cell.next + 1) % cell.shown.size();
         ++cell.hidden;
     }
-    kind.area = kind.count++ == 0 ? Bounds{place.position, {}}
-                                  : Bounds::FromMinMax(glm::min(kind.area.min(), place.position),
-                                                       glm::max(kind.area.max(), place.position));
+    Include(kind.area, kind.count++, place.position);
     Show(kind);
     _stage->ReleaseResourceObject(item);
 }
@@ -221,6 +326,6 @@ RestingItems::CellKey RestingItems::KeyOf(int x, int z) {
     return static_cast<CellKey>(x) << 32 | static_cast<std::uint32_t>(z);
 }
 
-int RestingItems::CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / CellSize)); }
+int RestingItems::CellOf(float coordinate) { return Math::FloorToInt(coordinate / CellSize); }
 
 } // namespace VavuroVero

@@ -10,6 +10,7 @@
 #include "engine/math/bounds.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/layers.h"
+#include "game/stage/records.h"
 
 namespace Engine {
 class ModelInstances;
@@ -33,6 +34,13 @@ public:
 
     /// For the stage, once, before the first item is watched.
     void Init(Stage& stage);
+    /// Lays what a save found lying, as places, at the first physics step: by then the scenery of the stage's start
+    /// stands, and comes upon none of them. For the stage's start, with nothing set aside yet.
+    void Lay(std::span<const RestingCellData> cells);
+    /// What lies loose, for a save, by id and square metre of floor: the places, and the items watched that are whole
+    /// (near something that moves, tilted, or in the air) where they will lie, each as a place while its square shows
+    /// fewer than it may, or else under those shown. Its size is bounded by the floor and by what moves.
+    std::vector<RestingCellData> Record() const;
     /// Sets the item aside as its place once it rests with nothing near. An item that is taken, stacked or hidden first
     /// is let go.
     void Watch(ResourceObject& item);
@@ -88,9 +96,18 @@ private:
     };
 
     void OnFixedUpdate() override;
+    /// The item is still the one watched, and lies loose.
+    static bool IsLoose(const Watched& watched);
 
     /// Null when the item cannot be kept as a place.
     Kind* KindOf(ResourceObject& item);
+    /// The same for an id, learnt from a new item of it. Null, too, when the stage cannot make one.
+    Kind* KindOf(int id);
+    void LaySaved();
+    /// Files a place that shows, if its square has room, with those under it.
+    void File(Kind& kind, const Place& place, std::size_t under);
+    /// Where a watched item will lie: where it is, or, while it moves, on what stands below it.
+    static Place WhereItWillLie(const ResourceObject& item);
     bool CanSetAside(const ResourceObject& item, const Kind& kind) const;
     bool IsAnythingNear(const Engine::Vector3& position, const Kind& kind) const;
     void SetAside(ResourceObject& item, Kind& kind);
@@ -112,6 +129,8 @@ private:
     /// Of all kinds.
     Engine::LayerMask _wakers{0};
     std::vector<Watched> _watched;
+    /// What a save found lying, until it is laid.
+    std::vector<RestingCellData> _saved;
     std::vector<Engine::Bounds> _sceneryChanges;
     /// The volumes of the awake bodies of one step, gathered before any place is woken.
     std::vector<Engine::Bounds> _reached;

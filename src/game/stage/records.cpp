@@ -48,4 +48,10 @@ void ObjectSpotData::Describe(Fields<ObjectSpotData>& fields) {
     fields.Add("_resourceIds", &ObjectSpotData::resourceIds);
 }
 
+void RestingCellData::Describe(Fields<RestingCellData>& fields) {
+    fields.Add("_id", &RestingCellData::id);
+    fields.Add("_places", &RestingCellData::places);
+    fields.Add("_count", &RestingCellData::count);
+}
+
 } // namespace VavuroVero

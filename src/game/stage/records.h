@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,18 @@ struct ObjectSpotData {
     static void Describe(Engine::Fields<ObjectSpotData>& fields);
 
     std::vector<int> resourceIds;
+};
+
+/// The items of one id that lie loose on one square metre of floor.
+struct RestingCellData {
+    static void Describe(Engine::Fields<RestingCellData>& fields);
+
+    int id = 0;
+    /// Where those shown lie: x, y and z in metres, to the millimetre, and the turn about the vertical in degrees, to
+    /// the tenth.
+    std::vector<std::array<float, 4>> places;
+    /// How many lie there, those under the ones shown included.
+    int count = 0;
 };
 
 } // namespace VavuroVero

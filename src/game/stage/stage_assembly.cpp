@@ -81,6 +81,7 @@ void Stage::Init(Manager& manager, Data& data) {
     _gemRewardTimer = 180;
     if (_sleepActionSpot) _sleepActionSpot->Hide();
     _playerStartPosition = _playerCharacter->transform().position();
+    _restingItems->Lay(data.restingResources());
     _isInitalizing = false;
 }
 

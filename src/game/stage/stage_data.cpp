@@ -37,6 +37,7 @@ void StageData::Describe(Fields<StageData>& fields) {
     fields.Add("_resourceConsumes", &StageData::_resourceConsumes);
     fields.Add("_resourceConverters", &StageData::_resourceConverters);
     fields.Add("_resourceObjectSpots", &StageData::_resourceObjectSpots);
+    fields.Add("_restingResources", &StageData::_restingResources);
 }
 
 bool StageData::TryAddBuildSite(int id, std::shared_ptr<UnlockSpotData> data) {

@@ -70,6 +70,10 @@ public:
     }
     auto TryGetResourceObjectSpotData(const std::string& id) const { return _resourceObjectSpots.TryGetValue(id); }
 
+    /// The items that lie loose on the floor, by id and square metre, as the last snapshot found them.
+    const std::vector<RestingCellData>& restingResources() const { return _restingResources; }
+    void SetRestingResources(std::vector<RestingCellData> cells) { _restingResources = std::move(cells); }
+
 private:
     bool _isInit = false;
     ByNumber<UnlockSpotData> _buildSites;
@@ -84,6 +88,7 @@ private:
     ByName<ConsumeData> _resourceConsumes;
     ByName<ConverterData> _resourceConverters;
     ByName<ObjectSpotData> _resourceObjectSpots;
+    std::vector<RestingCellData> _restingResources;
 };
 
 } // namespace VavuroVero

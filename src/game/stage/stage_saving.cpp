@@ -8,6 +8,7 @@
 #include "game/characters/character.h"
 #include "game/hud/progress_result.h"
 #include "game/hud/ui.h"
+#include "game/resources/resting_items.h"
 #include "game/spots/unlock_spot_base.h"
 #include "game/stage/save_data.h"
 #include "game/stage/stage.h"
@@ -35,6 +36,7 @@ void Stage::SaveStageData() {
             _data->AddResourceObjectSpot(pile->id(), pile->GetData());
         }
     }
+    _data->SetRestingResources(_restingItems->Record());
     WriteRecord();
 }
 

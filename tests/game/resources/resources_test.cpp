@@ -462,6 +462,85 @@ TEST_F(RestingTest, ASquareOfFloorShowsSoManyPlacesAndKeepsTheRestUnderThem) {
     EXPECT_EQ(CountItems(Money), 0);
 }
 
+TEST_F(RestingTest, MoneyOnTheFloorIsSavedAndComesBackAtRestWhereItLayAndCanAllBeTaken) {
+    struct Group {
+        const char* what;
+        int count;
+        std::function<void(ResourceObject& bill, int index)> drop;
+    };
+    const Vector3 spot(7.5f, 0.3f, 7.5f);
+    const Group groups[] = {
+        {"at rest", 30,
+         [](ResourceObject& bill, int i) {
+             bill.transform().SetPosition({1 + 0.6f * static_cast<float>(i % 10), 0.3f, 2 + 0.6f * (i / 10)});
+         }},
+        {"more on one spot than a square shows", 100,
+         [&](ResourceObject& bill, int) { bill.transform().SetPosition(spot); }},
+        {"spread over that square", 40,
+         [&](ResourceObject& bill, int i) {
+             bill.transform().SetPosition(spot + Vector3(0.07f * (i % 8) - 0.3f, 0, 0.1f * (i / 8) - 0.3f));
+         }},
+        {"whole beside one who stands there", 5,
+         [](ResourceObject& bill, int i) {
+             bill.transform().SetPosition({-5 + 0.5f * i, 0.3f, 5});
+         }},
+        {"in the air", 8,
+         [](ResourceObject& bill, int i) {
+             bill.transform().SetPosition({-6 + 0.6f * i, 1.5f, -4});
+             bill.Find<Body>()->SetVelocity({0, 4, 0});
+         }},
+    };
+    // Somebody stands by the whole ones, so that they are not set aside.
+    const auto bystander = SceneObject::Create("Bystander");
+    bystander->transform().SetPosition({-4, 0.5f, 6});
+    bystander->Add<Body>([](Body& body) { body.SetKinematic(true); });
+    bystander->Add<BoxCollider>();
+
+    int total = 0;
+    std::vector<Ref<ResourceObject>> dropped;
+    for (const Group& group : groups) {
+        // The others are at rest by the time that these are thrown up.
+        if (&group == &groups[4]) RunFor(4);
+        for (int i = 0; i < group.count; ++i) {
+            const auto bill = dropped.emplace_back(stage().GetResourceObject(Money));
+            group.drop(*bill, i);
+            bill->SetPickableWithDelay(false, true, 0.5f);
+            stage().restingItems().Watch(*bill);
+        }
+        total += group.count;
+    }
+    RunFrames(3);
+    ASSERT_GT(dropped.back()->transform().position().y, 1.5f) << "still rising";
+    ASSERT_EQ(CountItems(Money), total);
+    ASSERT_LT(stage().restingItems().Count(Money), static_cast<std::size_t>(total - 8)) << "some are whole";
+    // Where they lie, or will once they have come down.
+    std::vector<Vector3> before = LyingItems(Money);
+    for (Vector3& place : before) {
+        if (place.y > 0.1f) place.y = 0.02f;
+    }
+    stage().SaveStageData();
+
+    Reopen();
+    Put({-12, 0, -12});
+    RunFor(1);
+    EXPECT_EQ(stage().restingItems().Count(Money), static_cast<std::size_t>(total)) << "all at rest, as places";
+    const std::vector<Vector3> after = LyingItems(Money);
+    EXPECT_EQ(std::ssize(after), total);
+    // Those that lie under others lie at the places of those shown, which need not be those that they lay under.
+    const auto isNearAnyOf = [](const std::vector<Vector3>& places) {
+        return [&places](const Vector3& place) {
+            return std::ranges::any_of(places, [&](const Vector3& each) { return glm::distance(each, place) < 0.01f; });
+        };
+    };
+    for (const Vector3& place : before) EXPECT_PRED1(isNearAnyOf(after), place);
+    for (const Vector3& place : after) EXPECT_PRED1(isNearAnyOf(before), place);
+
+    for (const Vector3& place : after) Put(place);
+    RunFor(1);
+    EXPECT_EQ(money(), total);
+    EXPECT_EQ(CountItems(Money), 0);
+}
+
 TEST_F(RestingTest, BillsUnderSceneryThatAppearsArePushedOutAsWholeOnesWouldBe) {
     Drop(10);
     RunFor(3);

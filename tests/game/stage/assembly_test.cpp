@@ -29,7 +29,7 @@ TEST(StageDataTest, TheRecordKeepsItsKeysAndTheirOrder) {
         R"("_playerCharacterData":{"_resourceWithAmounts":{"_list":[]}},"_progress":0,"_playerUpgrades":{"_list":[]},)"
         R"("_staffUpgrades":{"_list":[{"_key":2,"_value":1}]},"_chapterIndex":0,"_resourceGenerators":{"_list":[]},)"
         R"("_stackCashRegisters":{"_list":[]},"_resourceConsumes":{"_list":[]},"_resourceConverters":{"_list":[]},)"
-        R"("_resourceObjectSpots":{"_list":[{"_key":"Pile","_value":{"_resourceIds":[0]}}]}})");
+        R"("_resourceObjectSpots":{"_list":[{"_key":"Pile","_value":{"_resourceIds":[0]}}]},"_restingResources":[]})");
 }
 
 TEST_F(AssemblyTest, TheMainSceneLoadsTheStageWhichSavesEverySixtiethFrameAndGivesItsStartOnce) {
