@@ -36,11 +36,12 @@ float YawOf(const Quaternion& rotation) {
     return glm::degrees(std::atan2(forward.x, forward.z));
 }
 
-float RoundedTo(float value, float step) { return std::round(value / step) * step; }
+/// To so many parts of a unit: the float nearest to a short decimal, which prints as one.
+float RoundedTo(float value, float parts) { return std::round(value * parts) / parts + 0.0f; }
 
 std::array<float, 4> Saved(const RestingItems::Place& place) {
-    return {RoundedTo(place.position.x, 0.001f), RoundedTo(place.position.y, 0.001f),
-            RoundedTo(place.position.z, 0.001f), RoundedTo(place.yaw, 0.1f)};
+    return {RoundedTo(place.position.x, 1000), RoundedTo(place.position.y, 1000), RoundedTo(place.position.z, 1000),
+            RoundedTo(place.yaw, 10)};
 }
 
 void Include(Bounds& area, std::size_t count, const Vector3& position) {
