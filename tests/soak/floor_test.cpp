@@ -3,6 +3,7 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/core/time.h"
 #include "engine/graphics/screen.h"
@@ -310,6 +311,58 @@ double ThreadMicroseconds() {
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
+/// Notices each time the writer replaces a file, and counts what it writes.
+class FileWatch {
+public:
+    explicit FileWatch(std::string path) : _path(std::move(path)) {}
+
+    /// Call at least once between two writes.
+    void Look() {
+        struct stat status {};
+        if (stat(_path.c_str(), &status) != 0) return;
+        const std::pair written(status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+        if (written == _written) return;
+        _written = written;
+        size = status.st_size;
+        bytes += status.st_size;
+    }
+
+    long size = 0;
+    long bytes = 0;
+
+private:
+    std::string _path;
+    std::pair<long, long> _written{};
+};
+
+/// The frames of a few game minutes, timed as the night's windows are; and the first frame alone.
+struct Opening {
+    double load;
+    double firstFrame;
+    double medianFrame;
+
+    static Opening Of(const std::string& record, double seconds);
+};
+
+Opening Opening::Of(const std::string& record, double seconds) {
+    Opening opening{};
+    const double start = ThreadMicroseconds();
+    Game game(record, 3);
+    opening.load = ThreadMicroseconds() - start;
+    std::vector<double> costs;
+    while (Time::time() < seconds) {
+        const bool isSaving = (Time::frameCount() + 1) % 60 == 0;
+        const double before = ThreadMicroseconds();
+        game.Step();
+        if (costs.empty()) opening.firstFrame = ThreadMicroseconds() - before;
+        if (!isSaving) costs.push_back(ThreadMicroseconds() - before);
+    }
+    std::ranges::sort(costs);
+    opening.medianFrame = costs[costs.size() / 2];
+    EXPECT_EQ(game.errors(), 0) << game.firstError();
+    return opening;
+}
+
 TEST(FloorTest, TheFinishedShopLeftAloneAllNightStaysLevelAndKeepsItsSave) {
     const double seconds = ShortOrLong(25.0, 8 * 60.0) * 60;
     // Whatever a shop left alone needs is there after its first hour, or its first five minutes in the short form. A
@@ -321,26 +374,41 @@ TEST(FloorTest, TheFinishedShopLeftAloneAllNightStaysLevelAndKeepsItsSave) {
         long memory;
         double medianFrame;
         long lying;
+        long saveSize;
+        /// Of the window.
+        double bytesPerSecond;
+        double medianSavingFrame;
     };
     std::vector<Reading> readings;
     std::string saved;
     {
         Game game(TheJourney().finished().record, 3);
+        FileWatch file(game.folder() / ("Stage_" + std::string(Shop)));
         const double start = Time::time();
         while (Time::time() < start + seconds) {
             std::vector<double> costs;
+            std::vector<double> savingCosts;
+            const long bytesBefore = file.bytes;
+            const double windowStart = Time::time();
             for (const double end = Time::time() + window; Time::time() < end;) {
                 const bool isSaving = (Time::frameCount() + 1) % 60 == 0;
                 const double before = ThreadMicroseconds();
                 game.Step();
-                if (!isSaving) costs.push_back(ThreadMicroseconds() - before);
+                (isSaving ? savingCosts : costs).push_back(ThreadMicroseconds() - before);
+                file.Look();
             }
             std::ranges::sort(costs);
+            std::ranges::sort(savingCosts);
             const long lying = game.shop().LyingMoney();
             const Reading& each =
-                readings.emplace_back(Time::time() - start, ResidentBytes(), costs[costs.size() / 2], lying);
-            std::printf("%6.0f s: %ld MiB, median frame %.0f us, %ld money lying\n", each.at, each.memory >> 20,
-                        each.medianFrame, each.lying);
+                readings.emplace_back(Time::time() - start, ResidentBytes(), costs[costs.size() / 2], lying, file.size,
+                                      static_cast<double>(file.bytes - bytesBefore) / (Time::time() - windowStart),
+                                      savingCosts[savingCosts.size() / 2]);
+            std::printf(
+                "%6.0f s: %ld MiB, median frame %.0f us, %ld money lying; save %ld bytes, %.0f bytes written a "
+                "second, saving frames' median %.0f us\n",
+                each.at, each.memory >> 20, each.medianFrame, each.lying, each.saveSize, each.bytesPerSecond,
+                each.medianSavingFrame);
             std::fflush(stdout);
         }
         EXPECT_EQ(game.errors(), 0) << game.firstError();
@@ -355,10 +423,28 @@ TEST(FloorTest, TheFinishedShopLeftAloneAllNightStaysLevelAndKeepsItsSave) {
         EXPECT_LE(each->medianFrame, first->medianFrame * 1.5 + 20) << "at " << each->at << " s";
     }
 
+    // However long the shop is left, its save stays within twice its size at ten minutes.
+    const auto tenMinutes = std::ranges::find_if(readings, [](const Reading& each) { return each.at >= 600; });
+    ASSERT_NE(tenMinutes, readings.end());
+    EXPECT_LE(readings.back().saveSize, 2 * tenMinutes->saveSize);
+
     // The save opens with every bill that it holds.
-    Game reopened(saved, 3);
-    EXPECT_EQ(Ledger::Of(reopened.SaveNow()).money, Ledger::Of(saved).money);
-    EXPECT_EQ(reopened.errors(), 0) << reopened.firstError();
+    {
+        Game reopened(saved, 3);
+        reopened.RunFor(0.1f);
+        EXPECT_EQ(Ledger::Of(reopened.SaveNow()).money, Ledger::Of(saved).money);
+        EXPECT_EQ(reopened.errors(), 0) << reopened.firstError();
+    }
+    // It opens as quickly as the same shop with its money collected, and its frames are those of before the quit.
+    const double minutes = ShortOrLong(2, 5) * 60.0;
+    const Opening lyingThere = Opening::Of(saved, minutes);
+    const Opening collected = Opening::Of(Collected(saved), minutes);
+    std::printf(
+        "reopened with %ld money on the floor: load %.0f us, first frame %.0f us, median %.0f us; collected: "
+        "%.0f us, %.0f us, %.0f us; the first frame %.2fx\n",
+        Ledger::Of(saved).floor, lyingThere.load, lyingThere.firstFrame, lyingThere.medianFrame, collected.load,
+        collected.firstFrame, collected.medianFrame, lyingThere.firstFrame / collected.firstFrame);
+    EXPECT_LE(lyingThere.medianFrame, readings.back().medianFrame * 1.5 + 20);
 }
 
 } // namespace

@@ -101,6 +101,43 @@ TEST(SavesTest, EveryFrameUpToTheFirstRewardStartsAgainWithNothingLostOrRepeated
     }
 }
 
+TEST(SavesTest, AShopLeftAloneForTwentyMinutesKeepsAllItsMoneyThroughAQuit) {
+    const Journey& journey = TheJourney();
+    for (const auto& [name, stop] :
+         {std::pair{"chapter 20", &journey.AtChapter(20)}, std::pair{"the finished shop", &journey.finished()}}) {
+        SCOPED_TRACE(name);
+        std::string saved;
+        long lying = 0;
+        {
+            Game game(stop->record, 5);
+            game.RunFor(20 * 60);
+            saved = game.SaveNow();
+            lying = FloorMoney(game.stage());
+            EXPECT_EQ(game.errors(), 0) << game.firstError();
+        }
+        Game reopened(saved, 5);
+        // The buildings restore their piles on their first update, the floor its places at the first physics step.
+        reopened.RunFor(0.1f);
+        const Ledger before = Ledger::Of(saved);
+        const Ledger after = Ledger::Of(reopened.SaveNow());
+        std::printf(
+            "%s: wallet %ld, sites %ld, piles %ld and %ld kept, floor %ld (%ld lying); reopened: %ld, %ld, %ld "
+            "and %ld, %ld\n",
+            name, before.wallet, before.sites, before.piles, before.kept, before.floor, lying, after.wallet,
+            after.sites, after.piles, after.kept, after.floor);
+        EXPECT_EQ(before.floor, lying) << "the save holds all that lies";
+        EXPECT_GT(before.floor, 0);
+        EXPECT_EQ(after.money, before.money);
+        EXPECT_EQ(after.sites, before.sites);
+        // The player may pick up a bill or two where it stands, and a pile shows what it kept as it is taken down.
+        EXPECT_EQ(after.wallet + after.floor, before.wallet + before.floor);
+        EXPECT_EQ(after.piles + after.kept, before.piles + before.kept);
+        EXPECT_EQ(after.gems, before.gems);
+        EXPECT_EQ(after.progress, before.progress);
+        EXPECT_EQ(reopened.errors(), 0) << reopened.firstError();
+    }
+}
+
 TEST(SavesTest, TheAutomaticPlayerFinishesFromSavesAllOverTheGame) {
     const Journey& journey = TheJourney();
     const size_t count = ShortOrLong<size_t>(3, journey.stops.size());

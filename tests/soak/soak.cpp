@@ -8,6 +8,8 @@
 
 #include "engine/core/runtime.h"
 #include "engine/storage/files.h"
+#include "game/resources/resource_object.h"
+#include "game/resources/resting_items.h"
 #include "game/stage/stage.h"
 #include "playthrough/play.h"
 #include "toolkit/save/save_file.h"
@@ -55,6 +57,16 @@ long CountId(const Json& ids, int id) {
     return ids.is_array() ? std::ranges::count_if(ids, [&](const Json& each) { return each == id; }) : 0;
 }
 
+/// The items of that id in a list of runs, each {"_id", "_count"}.
+long CountInRuns(const Json& runs, int id) {
+    long count = 0;
+    if (!runs.is_array()) return 0;
+    for (const Json& run : runs) {
+        if (Member(run, "_id") == id && Member(run, "_count").is_number()) count += Member(run, "_count").get<long>();
+    }
+    return count;
+}
+
 } // namespace
 
 bool isLong() {
@@ -66,17 +78,22 @@ Ledger Ledger::Of(std::string_view recordJson) {
     const Json record = Json::parse(recordJson);
     Ledger ledger;
     const Json& wallet = Member(Member(record, "_playerCharacterData"), "_resourceWithAmounts");
-    ledger.money = AmountIn(wallet, 0);
+    ledger.wallet = AmountIn(wallet, 0);
     ledger.gems = AmountIn(wallet, 10);
     for (const char* spots : {"_buildSites", "_buildingUpgradeSpots"}) {
-        for (const Json& spot : ValuesOf(record, spots)) ledger.money += AmountIn(Member(spot, "_resources"), 0);
+        for (const Json& spot : ValuesOf(record, spots)) ledger.sites += AmountIn(Member(spot, "_resources"), 0);
     }
     for (const char* table : {"_resourceGenerators", "_stackCashRegisters", "_resourceConsumes", "_resourceConverters",
                               "_resourceObjectSpots"}) {
         for (const Json& building : ValuesOf(record, table)) {
-            for (const auto& [key, value] : building.items()) ledger.money += CountId(value, 0);
+            for (const auto& [key, value] : building.items()) {
+                ledger.piles += CountId(value, 0);
+                ledger.kept += CountInRuns(value, 0);
+            }
         }
     }
+    ledger.floor = CountInRuns(Member(record, "_restingResources"), 0);
+    ledger.money = ledger.wallet + ledger.sites + ledger.piles + ledger.kept + ledger.floor;
     ledger.progress = record.value("_progress", 0);
     ledger.chapter = record.value("_chapterIndex", 0);
     for (const char* office : {"_playerUpgrades", "_staffUpgrades"}) {
@@ -90,6 +107,30 @@ std::string RecordIn(const std::string& folder) {
     std::string text;
     Quillmoor::SaveFile::LoadText(folder + "/" + FileName, [&](std::string_view json) { text = json; });
     return text;
+}
+
+std::string Collected(std::string_view recordJson) {
+    Json record = Json::parse(recordJson);
+    const long floor = Ledger::Of(recordJson).floor;
+    record["_restingResources"] = Json::array();
+    Json& list = record["_playerCharacterData"]["_resourceWithAmounts"]["_list"];
+    const auto money = std::ranges::find_if(list, [](const Json& entry) { return Member(entry, "_key") == 0; });
+    if (money == list.end()) {
+        list.push_back({{"_key", 0}, {"_value", floor}});
+    } else {
+        (*money)["_value"] = (*money)["_value"].get<long>() + floor;
+    }
+    return record.dump();
+}
+
+long FloorMoney(const VavuroVero::Stage& stage) {
+    long money = static_cast<long>(stage.restingItems().Count(VavuroVero::Const::MoneyResourceID));
+    for (const Transform* child : stage.transform().children()) {
+        const auto item =
+            child->gameObject().isActiveInHierarchy() ? child->Find<VavuroVero::ResourceObject>() : nullptr;
+        money += item && item->id() == VavuroVero::Const::MoneyResourceID && item->isLoose();
+    }
+    return money;
 }
 
 Game::Game(std::string_view record, std::uint64_t seed)

@@ -27,8 +27,14 @@ T ShortOrLong(T shortForm, T longForm) {
 struct Ledger {
     static Ledger Of(std::string_view recordJson);
 
-    /// Money in the wallet, paid into spots, and lying in the shop's piles and stacks.
+    /// Money in the wallet, paid into spots, lying in the shop's piles and stacks, kept by the piles beyond what they
+    /// show, and lying on the floor: the sum of the five below.
     long money = 0;
+    long wallet = 0;
+    long sites = 0;
+    long piles = 0;
+    long kept = 0;
+    long floor = 0;
     long gems = 0;
     int progress = 0;
     int chapter = 0;
@@ -70,6 +76,10 @@ private:
 
 /// The record of a stage in a data folder, or nothing.
 std::string RecordIn(const std::string& folder);
+/// The same record with the money on its floor in the wallet, as though the player had collected it.
+std::string Collected(std::string_view recordJson);
+/// The money that lies loose on the floor of the running game, whole or as places.
+long FloorMoney(const VavuroVero::Stage& stage);
 
 /// Saves taken along one free playthrough of the whole game, by game time; the last is of the finished shop. Made once
 /// per process.
