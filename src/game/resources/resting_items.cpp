@@ -1,6 +1,8 @@
 #include "game/resources/resting_items.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -63,32 +65,46 @@ void RestingItems::Watch(ResourceObject& item) { _watched.push_back({item, item.
 void RestingItems::Lay(std::span<const RestingCellData> cells) { _saved.assign(cells.begin(), cells.end()); }
 
 std::vector<RestingCellData> RestingItems::Record() const {
-    std::map<std::pair<int, CellKey>, RestingCellData> cells;
+    // By id and square, so that a floor that has not changed gives the same text.
+    using Square = std::pair<std::pair<int, CellKey>, RestingCellData>;
+    std::vector<Square> squares;
     for (const auto& [id, kind] : _kinds) {
+        const std::size_t first = squares.size();
         for (const auto& [key, cell] : kind.cells) {
-            RestingCellData& saved = cells[{id, key}];
-            saved.id = id;
-            for (const Place& place : cell.shown) saved.places.push_back(Saved(place));
-            saved.count = Math::Saturate(static_cast<long long>(cell.shown.size() + cell.hidden));
+            auto& [at, saved] = squares.emplace_back(std::pair(id, key), RestingCellData{.id = id});
+            saved.places.reserve(MostShownInACell);
+            std::ranges::transform(cell.shown, std::back_inserter(saved.places), Saved);
+            saved.count =
+                Math::Saturate(static_cast<long long>(cell.shown.size()) + static_cast<long long>(cell.hidden));
         }
+        std::ranges::sort(squares.begin() + static_cast<std::ptrdiff_t>(first), squares.end(), {}, &Square::first);
     }
+    const auto laid = std::ssize(squares);
     std::unordered_set<const ResourceObject*> seen;
     for (const Watched& watched : _watched) {
         const ResourceObject* item = watched.item.get();
         if (!IsLoose(watched) || !seen.insert(item).second) continue;
         const Place place = WhereItWillLie(*item);
-        RestingCellData& saved = cells[{item->id(), KeyOf(CellOf(place.position.x), CellOf(place.position.z))}];
-        saved.id = item->id();
+        const std::pair at(item->id(), KeyOf(CellOf(place.position.x), CellOf(place.position.z)));
+        auto found = std::ranges::lower_bound(squares.begin(), squares.begin() + laid, at, {}, &Square::first);
+        if (found == squares.begin() + laid || found->first != at) {
+            found = std::ranges::find(squares.begin() + laid, squares.end(), at, &Square::first);
+            if (found == squares.end()) found = squares.insert(found, {at, RestingCellData{.id = at.first}});
+        }
+        RestingCellData& saved = found->second;
         if (saved.places.size() < MostShownInACell) saved.places.push_back(Saved(place));
         saved.count = SaturatingSum(saved.count, 1);
     }
+    if (std::ssize(squares) > laid) std::ranges::sort(squares, {}, &Square::first);
+
     std::vector<RestingCellData> record = _saved;
-    for (auto& [key, cell] : cells) record.push_back(std::move(cell));
+    record.reserve(record.size() + squares.size());
+    for (auto& [at, saved] : squares) record.push_back(std::move(saved));
     return record;
 }
 
 RestingItems::Place RestingItems::WhereItWillLie(const ResourceObject& item) {
-    const Place here{item.transform().position(), YawOf(item.transform().rotation())};
+    Place here{item.transform().position(), YawOf(item.transform().rotation())};
     const auto body = item.Find<Body>();
     if (!body || body->isKinematic() || body->isSleeping()) return here;
     // It comes down on the first solid without a body below it, as it would land: on its lowest point.
