@@ -11,6 +11,7 @@
 #include "game/characters/character.h"
 #include "game/characters/move_controller.h"
 #include "game/resources/resource_object.h"
+#include "game/resources/resting_items.h"
 #include "game/resources/stack_controller.h"
 #include "game/stage/stage.h"
 #include "game/upgrades/building_upgrade_data.h"
@@ -222,7 +223,11 @@ Ref<ResourceObject> ResourceConsumeBuilding::PutDown(int id, const Character& cu
     const auto item = _stage->GetResourceObject(id);
     if (!item) return nullptr;
     item->transform().SetPosition(customer.transform().position() + Vector3(0, 0.5f, 0));
-    if (!stack.TryOfferWithHop(*item, Capacity::Ignore)) item->ToPickableAfterStacked(stack);
+    if (!stack.TryOfferWithHop(*item, Capacity::Ignore)) {
+        // It falls where it is, and lies loose like a bill scattered by a counter.
+        item->ToPickableAfterStacked(stack);
+        _stage->restingItems().Watch(*item);
+    }
     return item;
 }
 
