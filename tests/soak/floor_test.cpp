@@ -10,6 +10,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/world.h"
+#include "engine/storage/background_writes.h"
 #include "engine/tween/player.h"
 #include "game/boot/core.h"
 #include "game/characters/nav_mesh_move_controller.h"
@@ -378,6 +379,8 @@ TEST(FloorTest, TheFinishedShopLeftAloneAllNightStaysLevelAndKeepsItsSave) {
         /// Of the window.
         double bytesPerSecond;
         double medianSavingFrame;
+        /// A save's own, taken on its own a frame after another frame.
+        double medianSave;
     };
     std::vector<Reading> readings;
     std::string saved;
@@ -400,15 +403,29 @@ TEST(FloorTest, TheFinishedShopLeftAloneAllNightStaysLevelAndKeepsItsSave) {
             std::ranges::sort(costs);
             std::ranges::sort(savingCosts);
             const long lying = game.shop().LyingMoney();
+            const double at = Time::time() - start;
+            const double bytesPerSecond = static_cast<double>(file.bytes - bytesBefore) / (Time::time() - windowStart);
+            std::vector<double> saves;
+            for (int probe = 0; probe < 15; ++probe) {
+                game.Step();
+                const double before = ThreadMicroseconds();
+                game.stage().SaveStageData();
+                saves.push_back(ThreadMicroseconds() - before);
+            }
+            std::ranges::sort(saves);
+            // What the probes wrote is not the shop's own.
+            Files::WaitForAll();
+            const long bytesBeforeProbes = file.bytes;
+            file.Look();
+            file.bytes = bytesBeforeProbes;
             const Reading& each =
-                readings.emplace_back(Time::time() - start, ResidentBytes(), costs[costs.size() / 2], lying, file.size,
-                                      static_cast<double>(file.bytes - bytesBefore) / (Time::time() - windowStart),
-                                      savingCosts[savingCosts.size() / 2]);
+                readings.emplace_back(at, ResidentBytes(), costs[costs.size() / 2], lying, file.size, bytesPerSecond,
+                                      savingCosts[savingCosts.size() / 2], saves[saves.size() / 2]);
             std::printf(
                 "%6.0f s: %ld MiB, median frame %.0f us, %ld money lying; save %ld bytes, %.0f bytes written a "
-                "second, saving frames' median %.0f us\n",
+                "second, saving frames' median %.0f us, a save's own %.0f us\n",
                 each.at, each.memory >> 20, each.medianFrame, each.lying, each.saveSize, each.bytesPerSecond,
-                each.medianSavingFrame);
+                each.medianSavingFrame, each.medianSave);
             std::fflush(stdout);
         }
         EXPECT_EQ(game.errors(), 0) << game.firstError();
