@@ -75,6 +75,31 @@ TEST_F(ContactsTest, AStayReachesWhoeverListensHoweverLongThePairHasBeenSilent) 
     EXPECT_THAT(visitor->Take(), ElementsAre("enter Area"));
 }
 
+/// Writes down whom each trigger stay is with, in the order they come.
+class StayLog final : public Behaviour {
+public:
+    std::vector<std::string> stays;
+
+private:
+    void OnTriggerStay(Collider& other) override { stays.push_back(other.name()); }
+};
+
+TEST_F(ContactsTest, TriggerStaysComeOldestPairFirstEvenAfterAPairWasSilent) {
+    Launch();
+    Area("First");
+    const auto second = Area("Second", {2.3f, 0, 0});
+    Record(second);
+    const auto item = Item("Item", {0.5f, 0, 0});
+    // Nobody hears the item in the first area, so that pair is set aside; the second area listens.
+    RunSteps(3);
+    item->transform().SetPosition({1.4f, 0, 0});
+    RunSteps(3);
+
+    const auto log = item->gameObject().Add<StayLog>();
+    RunSteps(2);
+    EXPECT_THAT(log->stays, ElementsAre("First", "Second", "First", "Second"));
+}
+
 TEST_F(ContactsTest, OverlapIsDecidedByTheShapesAndNotTheirBounds) {
     struct Case {
         const char* collider;

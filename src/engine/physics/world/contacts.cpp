@@ -78,7 +78,10 @@ void Contacts::Update(VolumeIndex& index, std::int64_t step) {
     _toReview.clear();
     if (_silentVersion != Behaviour::hearingVersion()) {
         _silentVersion = Behaviour::hearingVersion();
-        _overlaps.insert(_overlaps.end(), _silentOverlaps.begin(), _silentOverlaps.end());
+        // Back among the others in the order they were found, whenever each fell silent.
+        std::ranges::sort(_silentOverlaps, {}, &Overlap::serial);
+        const auto middle = _overlaps.insert(_overlaps.end(), _silentOverlaps.begin(), _silentOverlaps.end());
+        std::ranges::inplace_merge(_overlaps, middle, {}, &Overlap::serial);
         _silentOverlaps.clear();
     }
     std::erase_if(_overlaps, [&](const Overlap& overlap) {
@@ -119,7 +122,7 @@ void Contacts::Discover(Volume& volume, VolumeIndex& index, std::int64_t step) {
         if (!contact) continue;
         volume.touches.push_back(other);
         other->touches.push_back(&volume);
-        if (HasTrigger(volume, *other)) _overlaps.push_back({&volume, other, step});
+        if (HasTrigger(volume, *other)) _overlaps.push_back({&volume, other, step, _nextSerial++});
         _enters.push_back({Side(volume), Side(*other), *contact});
         Disturb(volume, *other, step);
     }

@@ -45,6 +45,8 @@ private:
         Volume* a;
         Volume* b;
         std::int64_t firstStep;
+        /// Counts up with each pair found, so that the order of finding can be restored.
+        std::uint64_t serial;
     };
 
     void Retest(Volume& volume, std::int64_t step);
@@ -59,6 +61,7 @@ private:
     std::vector<Overlap> _overlaps;
     std::vector<Overlap> _silentOverlaps;
     std::uint64_t _silentVersion = 0;
+    std::uint64_t _nextSerial = 0;
     std::vector<Actor*> _disturbed;
     std::vector<Call> _exits;
     std::vector<Call> _enters;
