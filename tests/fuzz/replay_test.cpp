@@ -69,6 +69,7 @@ TEST(HostileSaveTest, TheShopStartsFromEveryKeptSaveAndPlaysOn) {
         App::Application game({.dataFolder = data.path(), .seed = 1, .isHeadless = true});
         game.Start();
         for (int frame = 0; frame < 600; ++frame) game.runtime().Step(1.0f / 60);
+        Engine::Log::WaitForAll();
         EXPECT_EQ(exceptions, 0);
         EXPECT_TRUE(Engine::FindInScenes<VavuroVero::Stage>()->playerCharacter());
     }

@@ -56,6 +56,7 @@ Outcome Play(Settings settings) {
     Runtime& runtime = application.runtime();
     if (!TryStart(application)) {
         runtime.Fail("There is no shop to play in the scene " + settings.game.scene + ".");
+        Log::WaitForAll();
         return outcome;
     }
 
@@ -87,6 +88,7 @@ Outcome Play(Settings settings) {
     while (Time::frameCount() % 60 != 0) runtime.Step(1.0f / 60);
     outcome.frames = Time::frameCount();
     if (!settings.recordFile.empty()) Files::Replace(settings.recordFile, Testing::ScriptedDevice().script().ToText());
+    Log::WaitForAll();
     return outcome;
 }
 

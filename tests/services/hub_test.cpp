@@ -128,7 +128,10 @@ TEST_F(HubTest, AClientThatAlwaysThrowsIsReportedOncePerEventAndNotForEver) {
     LaunchAndSettle();
     services->throwsOnEvents = true;
     hub->SendEvent("Tip");
-    RunFrames(3);
+    // The report of the failure leaves with the first send after the log has named its stack.
+    RunFrames(1);
+    Log::WaitForAll();
+    RunFrames(2);
     EXPECT_THAT(TakeLog(Log::Level::Exception), ElementsAre("refused"));
     EXPECT_THAT(services->mirrored, SizeIs(2));
 }

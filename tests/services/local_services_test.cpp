@@ -52,6 +52,8 @@ TEST_F(LocalServicesTest, WritesWhatTheServicesAreToldAsJsonLines) {
     hub->SendEvent("Bad", "\"\n\xFF");
     Log::Exception(std::runtime_error("oops"));
     TakeLog(Log::Level::Exception);
+    // Its event leaves with the next send.
+    RunFrames(1);
 
     EXPECT_THAT(
         LinesOf("telemetry/analytics.jsonl"),

@@ -55,8 +55,14 @@ public:
     VavuroVero::Stage& stage() const;
     const Testing::TemporaryFolder& folder() const { return _folder; }
     /// Errors and exceptions in the log so far, with the first of them.
-    int errors() const { return _errors; }
-    const std::string& firstError() const { return _firstError; }
+    int errors() const {
+        Engine::Log::WaitForAll();
+        return _errors;
+    }
+    const std::string& firstError() const {
+        Engine::Log::WaitForAll();
+        return _firstError;
+    }
 
     void Step(float seconds = FrameSeconds) { runtime().Step(seconds); }
     void RunFor(float seconds, float frameSeconds = FrameSeconds);

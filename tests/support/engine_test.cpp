@@ -45,6 +45,7 @@ Ref<SceneObject> EngineTest::Template(std::string_view json) {
 }
 
 std::vector<std::string> EngineTest::TakeLog(Log::Level level) {
+    Log::WaitForAll();
     const std::scoped_lock lock(_logMutex);
     std::vector<std::string> messages;
     std::erase_if(_log, [&](const Log::Entry& entry) {

@@ -49,6 +49,7 @@ TEST_F(ThreadsTest, ExceptionsAndAttributionsFromOtherThreadsAllLeaveWhileTheMai
         hub->SendEvent("Main");
         RunFrames(1);
     }
+    Log::WaitForAll();
     RunFrames(Count);
     Files::WaitForAll();
 

@@ -14,7 +14,7 @@ void ReportCurrentException() {
     } catch (const std::exception& exception) {
         Log::Exception(exception);
     } catch (...) {
-        Log::Write({Log::Level::Exception, "An unknown exception was thrown.", {}, StackTrace::Here()});
+        Log::Write({Log::Level::Exception, "An unknown exception was thrown.", {}, {}, StackTrace::Here()});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -7,7 +8,11 @@
 
 #include <fmt/core.h>
 
-/// The log. Any thread may write to it.
+#include "engine/core/stack_trace.h"
+
+/// The log. Any thread may write to it. An entry that comes with a stack to name is printed and heard on the log's own
+/// thread, once its stack is named, and so is every entry written after it until then, in order: naming a stack takes
+/// milliseconds, which no frame should wait for.
 namespace Engine::Log {
 
 enum class Level { Info, Warning, Error, Exception };
@@ -17,11 +22,19 @@ struct Entry {
     std::string message;
     /// The class of the exception, at that level.
     std::string exceptionType;
-    /// Where the exception was thrown, innermost frame first, a line each (`StackTrace::Of`).
+    /// Where the exception was thrown, innermost frame first, a line each. Listeners find it named.
     std::string stackTrace;
+    /// The same stack unnamed (`StackTrace::Of`), for the log to name into `stackTrace` off the writer's thread.
+    StackTrace::Frames frames;
 };
 
 void Write(const Entry& entry);
+
+namespace Detail {
+/// Prints the entry and, when it `isHeard`, tells the listeners that were there when it was written, the `serial`th;
+/// now and here.
+void Deliver(const Entry& entry, std::uint64_t serial, bool isHeard);
+} // namespace Detail
 
 void Info(std::string_view message);
 void Warning(std::string_view message);
@@ -46,8 +59,21 @@ void SetPrintLevel(Level level);
 /// Whether entries are printed at all. On at first.
 void SetPrinting(bool isPrinting);
 
-/// Hears every entry while it lives, on the thread that wrote it, one entry at a time. What a listener itself writes is
-/// printed but not passed to listeners.
+/// Returns once every entry written so far has been printed and heard. A listener's own call returns at once.
+void WaitForAll();
+
+/// While one lives, what this thread writes is printed but not passed to listeners, as a listener's own entries are:
+/// for work that a listener leaves to be done later, whose failure it would hear of, and so on for ever.
+class Unheard {
+public:
+    Unheard();
+    Unheard(const Unheard&) = delete;
+    Unheard& operator=(const Unheard&) = delete;
+    ~Unheard();
+};
+
+/// Hears every entry written while it lives, one entry at a time, on the thread that wrote it or on the log's own (see
+/// above). What a listener itself writes is printed but not passed to listeners.
 class Listener {
 public:
     explicit Listener(std::function<void(const Entry&)> onEntry);
@@ -57,9 +83,11 @@ public:
     ~Listener();
 
 private:
-    friend void Write(const Entry& entry);
+    friend void Detail::Deliver(const Entry& entry, std::uint64_t serial, bool isHeard);
 
     std::function<void(const Entry&)> _onEntry;
+    /// The serial of the first entry written while it lives.
+    std::uint64_t _since;
 };
 
 } // namespace Engine::Log

@@ -6,6 +6,7 @@
 #include "engine/content/registry.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "engine/core/stack_trace.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/register.h"
@@ -36,10 +37,13 @@ Runtime::Runtime(Options options) : _options(std::move(options)) {
     Detail::clock = {};
     Random::Seed(_options.seed);
     Files::StartWriter();
+    StackTrace::Prepare();
     RegisterEngine(registry());
 }
 
 Runtime::~Runtime() {
+    // The listeners of what is still being named may need the engine.
+    Log::WaitForAll();
     Guard([&] { onQuit(); });
     World& world = Shared<World>();
     world.DestroyEverything();
@@ -49,6 +53,7 @@ Runtime::~Runtime() {
     Shared<Library>().Clear();
     Preferences::Save();
     Files::WaitForAll();
+    Log::WaitForAll();
     Release(_shared);
     Release(_devices);
     current = nullptr;
@@ -135,6 +140,7 @@ void Runtime::NotifyPause(bool isPaused) {
     Guard([&] { onPause(isPaused); });
     if (!isPaused) return;
     // The system may end a paused application without a word.
+    Log::WaitForAll();
     Preferences::Save();
     Files::WaitForAll();
 }

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 
 #include <cxxabi.h>
 #include <elfutils/libdwfl.h>
@@ -17,13 +18,12 @@
 namespace Engine::StackTrace {
 namespace {
 
-constexpr int MaxFrames = 32;
+constexpr int MaxFrames = Frames::Capacity;
 
 /// The stack of one throw.
 struct Throw {
     const void* object = nullptr;
-    std::array<void*, MaxFrames> frames{};
-    int count = 0;
+    Frames frames;
 };
 
 /// The last few throws of this thread, for an exception thrown while another one was being handled.
@@ -49,7 +49,7 @@ std::string_view Shortened(std::string_view path) {
     return path;
 }
 
-/// Reads the symbols and line tables of the process, once, and serialises their use.
+/// Reads the symbols and line tables of the process, once, names each address once, and serialises their use.
 class Symbols {
 public:
     Symbols() : _session(dwfl_begin(&callbacks)) { Report(); }
@@ -57,8 +57,26 @@ public:
     Symbols& operator=(const Symbols&) = delete;
     ~Symbols() { dwfl_end(_session); }
 
-    std::string Line(std::uintptr_t address) {
+    /// Each frame's line, innermost first.
+    std::string Lines(std::span<void* const> frames) {
         const std::scoped_lock lock(_mutex);
+        std::string text;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            // Each is a return address, past its call; one byte back lies in the call's line.
+            const auto address = reinterpret_cast<std::uintptr_t>(frames[i]) - 1;
+            if (i > 0) text += '\n';
+            auto [named, isNew] = _named.try_emplace(address);
+            if (isNew) named->second = Line(address);
+            text += named->second;
+        }
+        return text;
+    }
+
+private:
+    static constexpr Dwfl_Callbacks callbacks{.find_elf = dwfl_linux_proc_find_elf,
+                                              .find_debuginfo = dwfl_standard_find_debuginfo};
+
+    std::string Line(std::uintptr_t address) {
         Dwfl_Module* module = dwfl_addrmodule(_session, address);
         if (!module) {
             // A library loaded since.
@@ -81,10 +99,6 @@ public:
         return fmt::format("{} +0x{:x}", moduleName ? moduleName : "?", address - start);
     }
 
-private:
-    static constexpr Dwfl_Callbacks callbacks{.find_elf = dwfl_linux_proc_find_elf,
-                                              .find_debuginfo = dwfl_standard_find_debuginfo};
-
     void Report() {
         dwfl_report_begin(_session);
         dwfl_linux_proc_report(_session, getpid());
@@ -93,19 +107,8 @@ private:
 
     std::mutex _mutex;
     Dwfl* _session;
+    std::unordered_map<std::uintptr_t, std::string> _named;
 };
-
-std::string Lines(std::span<void* const> frames) {
-    static Symbols symbols;
-    std::string text;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        // Each is a return address, past its call; one byte back lies in the call's line.
-        const auto address = reinterpret_cast<std::uintptr_t>(frames[i]) - 1;
-        if (i > 0) text += '\n';
-        text += symbols.Line(address);
-    }
-    return text;
-}
 
 /// How many of the frames lie below the one that returns to `caller`: the stack's own, and those of whatever wraps
 /// it (a sanitizer's, say). All of them when it is not there.
@@ -115,41 +118,56 @@ int OwnFrames(std::span<void* const> frames, const void* caller) {
 }
 
 /// The stack from the frame that returns to `caller` on.
-[[gnu::noinline]] std::string Current(const void* caller) {
-    std::array<void*, MaxFrames + 8> frames{};
-    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-    const auto taken = std::span(frames).first(count);
-    return Lines(taken.subspan(OwnFrames(taken, caller)));
+[[gnu::noinline]] Frames Current(const void* caller) noexcept {
+    std::array<void*, MaxFrames + 8> taken{};
+    const auto all = std::span(taken).first(backtrace(taken.data(), static_cast<int>(taken.size())));
+    Frames frames;
+    frames.Assign(all.subspan(OwnFrames(all, caller)));
+    return frames;
 }
 
 } // namespace
+
+void Frames::Assign(std::span<void* const> addresses) noexcept {
+    const auto kept = addresses.first(std::min<std::size_t>(addresses.size(), Capacity));
+    _count = static_cast<int>(kept.size());
+    std::ranges::copy(kept, _addresses.begin());
+}
 
 namespace Detail {
 
 [[gnu::noinline]] void Capture(const void* thrown, const void* thrower) noexcept {
     Throw& entry = recent.throws[recent.next++ % recent.throws.size()];
-    std::array<void*, MaxFrames + 8> frames{};
-    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-    const auto taken = std::span(frames).first(count);
-    const auto mine = taken.subspan(OwnFrames(taken, thrower));
-    const auto kept = mine.first(std::min<std::size_t>(mine.size(), MaxFrames));
+    entry.frames = Current(thrower);
     entry.object = thrown;
-    entry.count = static_cast<int>(kept.size());
-    std::ranges::copy(kept, entry.frames.begin());
 }
 
 } // namespace Detail
 
-std::string Of(const std::exception& exception) {
+Frames Of(const std::exception& exception) {
     const void* object = dynamic_cast<const void*>(&exception);
     for (std::size_t i = 1; i <= recent.throws.size(); ++i) {
         const Throw& entry = recent.throws[(recent.next - i) % recent.throws.size()];
-        if (entry.object == object && entry.count > 0) return Lines(std::span(entry.frames).first(entry.count));
+        if (entry.object == object && !entry.frames.empty()) return entry.frames;
     }
     // From the log's frame on, which tells where it came from.
     return Current(__builtin_return_address(0));
 }
 
-[[gnu::noinline]] std::string Here() { return Current(__builtin_return_address(0)); }
+[[gnu::noinline]] Frames Here() { return Current(__builtin_return_address(0)); }
+
+std::string Lines(const Frames& frames) {
+    // Never destroyed: the log may still name a stack while the process exits.
+    static Symbols& symbols = *new Symbols;
+    return symbols.Lines(frames.addresses());
+}
+
+void Prepare() {
+    static const bool isPrepared = [] {
+        void* frame = nullptr;
+        return backtrace(&frame, 1) >= 0;
+    }();
+    (void)isPrepared;
+}
 
 } // namespace Engine::StackTrace

@@ -1,5 +1,8 @@
 #include "services/analytics/analytics.h"
 
+#include <optional>
+
+#include "engine/core/log.h"
 #include "engine/graphics/system_info.h"
 #include "engine/ui/text/utf8.h"
 #include "services/analytics/firebase_wrapper.h"
@@ -91,6 +94,9 @@ std::optional<Analytics::Event> Analytics::TakeOldest() {
 }
 
 void Analytics::SendEvent(const Event& event) {
+    // The failure of an exception's report would be reported in its turn, and so on for ever.
+    std::optional<Log::Unheard> unheard;
+    if (event.customName == "zq_exception") unheard.emplace();
     if (_firebase->Ready()) _firebase->SendEvent(event);
     _adjust->SendEvent(event);
 }

@@ -25,7 +25,7 @@ public:
     virtual void SetUserProperty(std::string_view key, std::string_view value) = 0;
 };
 
-/// The crash-report service. It is called on whichever thread logged the exception.
+/// The crash-report service. It is called on the log's own thread, or on whichever thread logged the exception.
 class ICrashReporter {
 public:
     virtual ~ICrashReporter() = default;

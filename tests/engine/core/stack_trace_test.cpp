@@ -10,6 +10,9 @@
 namespace Engine {
 namespace {
 
+using testing::Contains;
+using testing::EndsWith;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 constexpr int ScorchLine = __LINE__ + 1;
@@ -75,6 +78,7 @@ TEST(StackTraceTest, AnExceptionIsLoggedWithTheStackOfItsThrow) {
         SCOPED_TRACE(name);
         entries.clear();
         run();
+        Log::WaitForAll();
         ASSERT_EQ(entries.size(), 1u);
         const std::vector<std::string> lines = Lines(entries.front().stackTrace);
         // Each named function has a line, in order, and the first function is no further in than the fourth line.
@@ -90,10 +94,37 @@ TEST(StackTraceTest, AnExceptionIsLoggedWithTheStackOfItsThrow) {
     }
 }
 
+TEST(StackTraceTest, AStackIsNamedOffTheThreadThatLogsItAndTheEntriesAfterItKeepTheirPlace) {
+    struct Heard {
+        std::string message;
+        std::string stackTrace;
+        std::thread::id thread;
+    };
+    std::vector<Heard> heard;
+    const Log::Listener listener([&](const Log::Entry& entry) {
+        heard.push_back({entry.message, entry.stackTrace, std::this_thread::get_id()});
+    });
+    testing::internal::CaptureStderr();
+    Guard(Bake);
+    Log::Warning("after it");
+    Log::WaitForAll();
+    const std::string printed = testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].message, "burnt");
+    EXPECT_NE(heard[0].thread, std::this_thread::get_id());
+    EXPECT_THAT(Lines(heard[0].stackTrace), Contains(EndsWith("Bake()")));
+    EXPECT_EQ(heard[1].message, "after it");
+    // The log prints the stack's lines under the entry, and the next entry after them.
+    EXPECT_THAT(printed, MatchesRegex("\\[exception\\] burnt\n    runtime_error\n(    .*\n)*    .*Bake\\(\\)\n"
+                                      "(    .*\n)*\\[warning\\] after it\n"));
+}
+
 TEST(StackTraceTest, WhereTheBuildHasLinesTheThrowIsPlacedAtItsFileAndLine) {
     std::string trace;
     const Log::Listener listener([&](const Log::Entry& entry) { trace = entry.stackTrace; });
     Guard(Scorch);
+    Log::WaitForAll();
     const std::string first = Lines(trace).at(0);
     if (first.find(".cpp:") == std::string::npos) GTEST_SKIP() << "this build has no line tables: " << first;
     EXPECT_THAT(first, StartsWith(fmt::format("tests/engine/core/stack_trace_test.cpp:{} ", ScorchLine)));
