@@ -73,8 +73,10 @@ public:
     }
 
 private:
+    // Line tables are looked for on this machine alone, by build id: the standard search ends by asking a debuginfod
+    // server, whose client takes state that outlives the log's thread.
     static constexpr Dwfl_Callbacks callbacks{.find_elf = dwfl_linux_proc_find_elf,
-                                              .find_debuginfo = dwfl_standard_find_debuginfo};
+                                              .find_debuginfo = dwfl_build_id_find_debuginfo};
 
     std::string Line(std::uintptr_t address) {
         Dwfl_Module* module = dwfl_addrmodule(_session, address);
