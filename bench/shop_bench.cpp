@@ -82,10 +82,14 @@ double Percentile(std::vector<double> costs, int percent) {
 }
 
 /// One frame of the finished, fully staffed shop, left alone until `range` money lies uncollected. Every frame counts,
-/// the saving ones (every 60th) included; they are also given apart.
+/// the saving ones (every 60th) included; they are also given apart. The spread is given both of the frames' least
+/// costs and of each pass alone (`single_p99_vs_median_*`: the best and the worst of the passes), which keeps the
+/// spikes of its own pass.
 void ShopFrame(benchmark::State& state) {
     const auto iterations = static_cast<std::size_t>(state.max_iterations);
     std::vector<double> least(iterations, std::numeric_limits<double>::infinity());
+    std::vector<std::vector<double>> passes(Passes, std::vector<double>(iterations));
+    int pass = 0;
     std::vector<std::size_t> made;
     made.reserve(iterations);
     std::vector<long> lyingAfter;
@@ -95,10 +99,12 @@ void ShopFrame(benchmark::State& state) {
         const std::size_t before = AllocationCount();
         const double start = ThreadMicroseconds();
         runtime.Step(FrameSeconds);
-        least[frame] = std::min(least[frame], ThreadMicroseconds() - start);
+        const double cost = ThreadMicroseconds() - start;
+        passes[pass][frame] = cost;
+        least[frame] = std::min(least[frame], cost);
         if (isTimed) made.push_back(AllocationCount() - before);
     };
-    for (int pass = 1; pass < Passes; ++pass) {
+    for (; pass < Passes - 1; ++pass) {
         const Testing::TemporaryFolder data;
         const auto game = OpenShop(data, state.range(0));
         for (std::size_t frame = 0; frame < iterations; ++frame) measure(game->runtime(), frame, false);
@@ -123,6 +129,11 @@ void ShopFrame(benchmark::State& state) {
     state.counters["median_us"] = median;
     state.counters["p99_us"] = Percentile(least, 99);
     state.counters["p99_vs_median"] = Percentile(least, 99) / median;
+    std::vector<double> singleSpreads;
+    for (const std::vector<double>& costs : passes)
+        singleSpreads.push_back(Percentile(costs, 99) / Percentile(costs, 50));
+    state.counters["single_p99_vs_median_best"] = std::ranges::min(singleSpreads);
+    state.counters["single_p99_vs_median_worst"] = std::ranges::max(singleSpreads);
     state.counters["slowest_us"] = std::ranges::max(least);
     state.counters["p99_unsaved_us"] = Percentile(unsaved, 99);
     state.counters["saving_median_us"] = Percentile(saving, 50);
