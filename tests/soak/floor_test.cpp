@@ -364,6 +364,13 @@ Opening Opening::Of(const std::string& record, double seconds) {
     return opening;
 }
 
+/// What a bill lying at rest holds, its place and its slot in a cell of the floor: 118 bytes of heap in the benchmark
+/// `BillsAtRest`. Over the long night, from its first hour to its eighth, resident memory grew by 105 bytes a bill.
+constexpr long BytesABill = 118;
+/// The last objects that the piles take on after the first hour, and the steps in which the allocator grows: at most
+/// 0.9 MiB over the long night, and 2.2 MiB over the short one, which begins while the piles still fill.
+constexpr long SlackBytes = 4 << 20;
+
 TEST(FloorTest, TheFinishedShopLeftAloneAllNightStaysLevelAndKeepsItsSave) {
     const double seconds = ShortOrLong(25.0, 8 * 60.0) * 60;
     // Whatever a shop left alone needs is there after its first hour, or its first five minutes in the short form. A
@@ -435,7 +442,9 @@ TEST(FloorTest, TheFinishedShopLeftAloneAllNightStaysLevelAndKeepsItsSave) {
     const auto first = std::ranges::find_if(readings, [&](const Reading& each) { return each.at - window >= settled; });
     ASSERT_NE(first, readings.end());
     for (auto each = first; each != readings.end(); ++each) {
-        EXPECT_LE(each->memory, first->memory + (16 << 20)) << "at " << each->at << " s";
+        // Memory grows only by the money that lies there.
+        EXPECT_LE(each->memory, first->memory + BytesABill * (each->lying - first->lying) + SlackBytes)
+            << "at " << each->at << " s, with " << each->lying << " lying";
         // Frames of a few tens of microseconds spread by more than half between windows of a busy machine.
         EXPECT_LE(each->medianFrame, first->medianFrame * 1.5 + 20) << "at " << each->at << " s";
     }
