@@ -47,6 +47,9 @@ void Print(const Entry& entry) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+/// Set once the log's thread has delivered what was left and ended, as the process exits: later entries go out at once.
+std::atomic<bool> isNamerGone = false;
+
 /// The log's own thread: it names the stacks of the entries that bring one, and delivers those and every entry
 /// written behind them, in order. Started by the first such entry; it delivers what is left when the process exits.
 class Namer {
@@ -61,6 +64,7 @@ public:
         }
         _changed.notify_all();
         if (_thread.joinable()) _thread.join();
+        isNamerGone = true;
     }
 
     /// Takes the entry when it has a stack to name or others are waiting before it; false when it may be delivered
@@ -68,7 +72,7 @@ public:
     bool TryQueue(const Entry& entry, std::uint64_t serial, bool isHeard) {
         {
             const std::scoped_lock lock(_mutex);
-            if (_pending == 0 && (entry.frames.empty() || !entry.stackTrace.empty())) return false;
+            if (_isStopping || (_pending == 0 && (entry.frames.empty() || !entry.stackTrace.empty()))) return false;
             _queue.push_back({entry, serial, isHeard});
             ++_pending;
             if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
@@ -149,11 +153,11 @@ void Write(const Entry& entry) {
     // What a listener writes goes out at once, inside the entry that it hears.
     const std::uint64_t serial = nextSerial++;
     const bool isHeard = unheardScopes == 0;
-    if (isDelivering || !namer.TryQueue(entry, serial, isHeard)) Detail::Deliver(entry, serial, isHeard);
+    if (isDelivering || isNamerGone || !namer.TryQueue(entry, serial, isHeard)) Detail::Deliver(entry, serial, isHeard);
 }
 
 void WaitForAll() {
-    if (!isDelivering) namer.WaitForAll();
+    if (!isDelivering && !isNamerGone) namer.WaitForAll();
 }
 
 void Info(std::string_view message) { Write({Level::Info, std::string(message)}); }
