@@ -321,6 +321,8 @@ private:
     Quillmoor::HashSetList<Engine::Ref<StaffController>> _staffs;
     Engine::Ref<Character> _playerCharacter;
     std::vector<Engine::Ref<Building>> _buildings;
+    /// Whether the buildings' tables in the record are of this stage's buildings alone.
+    bool _hasSnapshot = false;
     std::vector<Engine::Ref<ResourceConsumeBuilding>> _tables;
     std::vector<Engine::Ref<UnlockSpotBase>> _spots;
     std::vector<Engine::Ref<ProgressSite>> _progressSites;

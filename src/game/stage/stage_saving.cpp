@@ -1,3 +1,4 @@
+#include <optional>
 #include <utility>
 
 #include "game/buildings/resource_consume_building.h"
@@ -18,11 +19,15 @@ namespace VavuroVero {
 using namespace Engine;
 
 void Stage::SaveStageData() {
-    _data->ClearResourceGenerators();
-    _data->ClearStackCashRegisters();
-    _data->ClearResourceConsumes();
-    _data->ClearResourceConverters();
-    _data->ClearResourceObjectSpots();
+    // The stage's buildings stay the same: after the first snapshot, which drops what a save held of others, each
+    // save sets their tables in place rather than making every entry and the tables' keys again.
+    if (!std::exchange(_hasSnapshot, true)) {
+        _data->ClearResourceGenerators();
+        _data->ClearStackCashRegisters();
+        _data->ClearResourceConsumes();
+        _data->ClearResourceConverters();
+        _data->ClearResourceObjectSpots();
+    }
     for (const auto& building : _buildings) {
         if (const auto generator = building.As<ResourceGeneratorBuilding>()) {
             _data->AddResourceGenerator(generator->id(), generator->GetData());
@@ -52,14 +57,17 @@ void Stage::WriteRecord() {
     const Amounts owed = CountOwedResources(counted);
 
     Amounts& wallet = _data->playerCharacterData()->resourceWithAmounts;
-    Amounts held = wallet;
+    // Most saves owe nothing, and leave the wallet as it is.
+    std::optional<Amounts> held;
     for (const auto& [id, amount] : owed) {
-        if (amount > 0) AddAmount(wallet, id, amount);
+        if (amount <= 0) continue;
+        if (!held) held = wallet;
+        AddAmount(wallet, id, amount);
     }
     _data->SetProgress(counted);
     SaveData::Save(*_data);
     _data->SetProgress(progress);
-    wallet = std::move(held);
+    if (held) wallet = std::move(*held);
 }
 
 Amounts Stage::CountOwedResources(int progressOnceCounted) const {
