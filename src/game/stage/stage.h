@@ -282,6 +282,11 @@ private:
     bool areTimedRewardsOn() const { return _stageScript && _stageScript->IsPlayerUpgradeUnlocked(); }
     void UpdateTimedRewards();
     void ShowAtOneOf(TemporaryRewardType type, const std::vector<Engine::Ref<Engine::Transform>>& places);
+    /// The type's area, made on first use.
+    TemporaryRewardArea& RewardAreaOf(TemporaryRewardType type);
+    /// Whether the area, put there, stands on walkable floor clear of every other area, and neither it nor its label
+    /// is seen over another area's face or a label in the world.
+    bool IsClearFor(const TemporaryRewardArea& area, const Engine::Vector3& place) const;
     void StartBoost(TemporaryRewardType type, int percent, const TemporaryRewardData& data);
     void ApplyBoosts();
 

@@ -1,3 +1,13 @@
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/shared.h"
+#include "engine/graphics/camera.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "game/boot/core.h"
 #include "game/characters/character.h"
 #include "game/hud/countdown_item.h"
@@ -32,6 +42,25 @@ bool Tick(float& timer, float interval) {
     timer = interval;
     return true;
 }
+
+/// Where the canvas is seen on the floor from the eye: x and z of the floor points that the corners of its rectangle
+/// hide.
+Rect SeenOnFloor(const Canvas& canvas, const Vector3& eye, const Vector3& move = {}) {
+    const Rect own = canvas.rectTransform().rect();
+    Vector2 least(Math::Infinity);
+    Vector2 most(-Math::Infinity);
+    for (const Vector2& corner :
+         {own.min(), own.max(), Vector2(own.min().x, own.max().y), Vector2(own.max().x, own.min().y)}) {
+        const Vector3 point = canvas.transform().TransformPoint({corner, 0}) + move;
+        const Vector3 floor = point + (point - eye) * (point.y / (eye.y - point.y));
+        least = glm::min(least, Vector2(floor.x, floor.z));
+        most = glm::max(most, Vector2(floor.x, floor.z));
+    }
+    return Rect::FromMinMax(least, most);
+}
+
+/// How much further than the usual distance from its spot a money case may stand, nearest first.
+constexpr float MoneyCaseSteps[] = {0, 1, 2};
 
 } // namespace
 
@@ -69,25 +98,79 @@ void Stage::ShowGemTemporaryRewardArea() { ShowAtOneOf(Type::Gem, _temporaryGemP
 
 void Stage::ShowAtOneOf(Type type, const std::vector<Ref<Transform>>& places) {
     const TemporaryRewardData* data = places.empty() ? nullptr : TemporaryRewardSetting::Load(type);
-    if (data) ShowTemporaryRewardArea(type, data->value, Utils::GetRandom(places)->position());
+    if (!data) return;
+    std::vector<Ref<Transform>> clear;
+    for (const auto& place : places) {
+        if (IsClearFor(RewardAreaOf(type), place->position())) clear.push_back(place);
+    }
+    ShowTemporaryRewardArea(type, data->value, Utils::GetRandom(clear.empty() ? places : clear)->position());
 }
 
 void Stage::ShowMoneyTemporaryRewardArea(const UnlockSpotBase& spot) {
-    Vector3 position = spot.transform().position();
+    if (!TemporaryRewardSetting::Load(Type::MoneyCase)) return;
+    const Vector3 origin = spot.transform().position();
     const float offset = dynamic_cast<const BuildingUpgradeSpot*>(&spot) ? 2 : 3;
-    position.z += position.z > 5 ? -offset : offset;
-    ShowTemporaryRewardArea(Type::MoneyCase, spot.GetRequiredMoney(), position);
+    const float ahead = origin.z > 5 ? -1.0f : 1.0f;
+    const Vector3 first = origin + Vector3(0, 0, ahead * offset);
+    // Beyond the spot first, then before it and to either side, a step further each time round.
+    const auto clearPlace = [&]() -> std::optional<Vector3> {
+        for (const float step : MoneyCaseSteps) {
+            for (const Vector3& way :
+                 {Vector3(0, 0, ahead), Vector3(0, 0, -ahead), Vector3(1, 0, 0), Vector3(-1, 0, 0)}) {
+                const Vector3 place = origin + way * (offset + step);
+                if (IsClearFor(RewardAreaOf(Type::MoneyCase), place)) return place;
+            }
+        }
+        return std::nullopt;
+    };
+    ShowTemporaryRewardArea(Type::MoneyCase, spot.GetRequiredMoney(), clearPlace().value_or(first));
 }
 
-void Stage::ShowTemporaryRewardArea(Type type, int value, const Vector3& position) {
-    if (!TemporaryRewardSetting::Load(type)) return;
+TemporaryRewardArea& Stage::RewardAreaOf(Type type) {
     Ref<TemporaryRewardArea>& area = _temporaryRewardAreas[type];
     if (!area) {
         area = Instantiate(_temporaryRewardAreaPrefab, transform());
         area->Init(*this, type);
+        area->gameObject().SetActive(false);
     }
-    area->Show(value, AreaLifetime);
-    area->transform().SetPosition(position);
+    return *area;
+}
+
+bool Stage::IsClearFor(const TemporaryRewardArea& area, const Vector3& place) const {
+    if (!Navigation::SamplePosition(place, 0.1f)) return false;
+    // Measured where the area is, and moved along the floor to the place.
+    const Vector3 move = Math::Flattened(place - area.transform().position());
+    if (const auto trigger = area.Find<SphereCollider>()) {
+        const Vector3 scale = trigger->transform().lossyScale();
+        const float radius = trigger->radius() * std::max({scale.x, scale.y, scale.z});
+        const Vector3 middle = trigger->transform().TransformPoint(trigger->center()) + move;
+        for (const auto& other : Physics::OverlapBox(middle, Vector3(radius), {}, LayerMask::Of({"Area"}))) {
+            if (!other->transform().IsChildOf(area.transform())) return false;
+        }
+    }
+    const Ref<Camera> eye = Camera::Main();
+    if (!eye) return true;
+    const Vector3 from = eye->transform().position();
+    std::vector<Rect> own;
+    for (const auto& canvas : area.FindAllInChildren<Canvas>(Include::Inactive))
+        own.push_back(SeenOnFloor(*canvas, from, move));
+    for (const Canvas* other : Shared<RunningCanvases>().all) {
+        // People walk on; what the floor and the buildings show stays.
+        if (other->mode != Canvas::Mode::World || other->transform().IsChildOf(area.transform()) ||
+            !other->transform().IsChildOf(transform()) || other->gameObject().FindInParents<Character>() ||
+            other->FindAllInChildren<Graphic>().empty())
+            continue;
+        const Rect seen = SeenOnFloor(*other, from);
+        if (std::ranges::any_of(own, [&](const Rect& rect) { return rect.Overlaps(seen); })) return false;
+    }
+    return true;
+}
+
+void Stage::ShowTemporaryRewardArea(Type type, int value, const Vector3& position) {
+    if (!TemporaryRewardSetting::Load(type)) return;
+    TemporaryRewardArea& area = RewardAreaOf(type);
+    area.Show(value, AreaLifetime);
+    area.transform().SetPosition(position);
 }
 
 void Stage::HideTemporaryRewardArea(Type type) {

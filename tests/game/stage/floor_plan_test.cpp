@@ -9,13 +9,16 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "game/boot/core.h"
 #include "game/buildings/character_count_area.h"
 #include "game/buildings/stack_cash_register_building.h"
 #include "game/chapters/stage_script.h"
 #include "game/hud/text_balloon.h"
+#include "game/resources/resource_provider.h"
 #include "game/shop_test.h"
 #include "game/spots/building_upgrade_spot.h"
 #include "game/staff/staff_controller.h"
@@ -224,6 +227,145 @@ TEST_F(FloorPlanTest, EveryGoalAndEveryRewardIsOnFreeFloorThatThePlayerCanReach)
     }
 }
 
+/// Seen from above: the least rectangle around the points, in x and z.
+struct FloorRect {
+    Vector2 min{Math::Infinity};
+    Vector2 max{-Math::Infinity};
+
+    void Include(const Vector3& point) {
+        min = glm::min(min, Vector2(point.x, point.z));
+        max = glm::max(max, Vector2(point.x, point.z));
+    }
+};
+
+/// Where the trigger reaches on the floor, for a collider of that radius that meets it.
+FloorRect ReachOf(const Collider& trigger, float radius) {
+    FloorRect reach;
+    const Transform& own = trigger.transform();
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&trigger)) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            reach.Include(own.TransformPoint(box->center() + box->size() * sign * 0.5f));
+        }
+    } else if (const auto* ball = dynamic_cast<const SphereCollider*>(&trigger)) {
+        const Vector3 scale = own.lossyScale();
+        const float across = ball->radius() * std::max({scale.x, scale.y, scale.z});
+        const Vector3 middle = own.TransformPoint(ball->center());
+        reach.Include(middle - Vector3(across));
+        reach.Include(middle + Vector3(across));
+    }
+    reach.min -= Vector2(radius);
+    reach.max += Vector2(radius);
+    return reach;
+}
+
+/// The rectangle that the canvas draws on the floor.
+FloorRect FaceOf(const Canvas& face) {
+    FloorRect drawn;
+    const Rect own = face.rectTransform().rect();
+    for (const Vector2& corner :
+         {own.min(), own.max(), Vector2(own.min().x, own.max().y), Vector2(own.max().x, own.min().y)})
+        drawn.Include(face.transform().TransformPoint({corner, 0}));
+    return drawn;
+}
+
+TEST_F(FloorPlanTest, EveryAreaTakesThePlayerWhoseFeetAreOnItsFaceAndNobodyElse) {
+    // Feet are on a face while some of the body's round footprint is. An unlock spot meets the player's provider,
+    // every other area its body.
+    for (const auto scene : {"IvoryShop", "AmberShop", "CobaltShop"}) {
+        SCOPED_TRACE(scene);
+        OpenAt(ChapterCount, scene);
+        for (const auto type : {TemporaryRewardType::PlayerSpeedPercent, TemporaryRewardType::PlayerCapacityPercent,
+                                TemporaryRewardType::MoneyCase, TemporaryRewardType::Gem})
+            stage().ShowTemporaryRewardArea(type, 1, {0, 0, -12});
+        RunFrames(1);
+        const float feet = player().Find<CapsuleCollider>()->radius();
+        const float provider = player().FindInChildren<ResourceProvider>()->Find<SphereCollider>()->radius();
+        int compared = 0;
+        for (const auto& trigger : FindAllInScenes<Collider>(Include::Inactive)) {
+            if (!trigger->isTrigger() || !IsArea(*trigger)) continue;
+            for (const auto& face : trigger->FindAllInChildren<Canvas>(Include::Inactive)) {
+                const bool isFlat =
+                    face->mode == Canvas::Mode::World && std::abs(face->transform().forward().y) > 0.99f;
+                if (!isFlat || face->transform().parent()->FindInParents<Collider>() != trigger) continue;
+                SCOPED_TRACE(trigger->transform().parent()->name() + "/" + trigger->name());
+                const FloorRect reach = ReachOf(*trigger, trigger->Find<UnlockSpotBase>() ? provider : feet);
+                const FloorRect drawn = FaceOf(*face);
+                EXPECT_NEAR(reach.min.x, drawn.min.x - feet, 0.02f);
+                EXPECT_NEAR(reach.min.y, drawn.min.y - feet, 0.02f);
+                EXPECT_NEAR(reach.max.x, drawn.max.x + feet, 0.02f);
+                EXPECT_NEAR(reach.max.y, drawn.max.y + feet, 0.02f);
+                ++compared;
+            }
+        }
+        // 14 build sites, 11 upgrade spots and their change areas, 3 work places, 2 offices, 2 rings for troublesome
+        // customers and 4 rewards.
+        EXPECT_EQ(compared, 14 + 11 + 11 + 3 + 2 + 2 + 4);
+    }
+}
+
+TEST_F(FloorPlanTest, APlayerStandingOnTheLowerHalfOfAGoalsFaceOrWithAFootOnItsEdgePays) {
+    const float feet = 0.3f;
+    for (int chapter = 0; chapter < ChapterCount; ++chapter) {
+        OpenAt(chapter);
+        if (!SpotOf(chapter)) continue;
+        const auto face = SpotOf(chapter)->FindInChildren<Canvas>();
+        const FloorRect drawn = FaceOf(*face);
+        const float half = (drawn.max.x - drawn.min.x) / 2;
+        struct Case {
+            Vector3 offset;
+            bool pays;
+        };
+        for (const auto& [offset, pays] :
+             {Case{{0, 0, -half * 0.5f}, true}, Case{{half * 0.7f, 0, -half * 0.7f}, true},
+              Case{{0, 0, -half - feet + 0.08f}, true}, Case{{-half - feet + 0.08f, 0, 0}, true},
+              Case{{0, 0, -half - feet - 0.1f}, false}}) {
+            OpenAt(chapter);
+            const auto spot = SpotOf(chapter);
+            SCOPED_TRACE(spot->name() + " at " + testing::PrintToString(offset));
+            stage().AddMoney(spot->GetRequiredMoney());
+            Put(spot->transform().position() + offset);
+            RunFor(1.5f);
+            EXPECT_EQ(money() < spot->GetRequiredMoney(), pays);
+        }
+    }
+}
+
+TEST_F(FloorPlanTest, AMoneyCaseIsNeverSeenOverAnotherAreasFaceOrABuildingsLabel) {
+    // What the rest of the floor shows: faces, signs and the labels of buildings, people apart.
+    const auto others = [&](const TemporaryRewardArea& area) {
+        std::vector<std::pair<std::string, Rect>> seen;
+        for (const auto& canvas : FindAllInScenes<Canvas>()) {
+            if (canvas->mode != Canvas::Mode::World || canvas->transform().IsChildOf(area.transform()) ||
+                !canvas->transform().IsChildOf(stage().transform()) ||
+                canvas->gameObject().FindInParents<Character>() || canvas->FindAllInChildren<Graphic>().empty())
+                continue;
+            seen.emplace_back(canvas->transform().parent()->name(), ScreenRectOf(canvas->rectTransform()));
+        }
+        return seen;
+    };
+    const auto expectClear = [&](const TemporaryRewardArea& area) {
+        for (const auto& [name, rect] : others(area)) {
+            for (const auto& canvas : area.FindAllInChildren<Canvas>())
+                EXPECT_FALSE(ScreenRectOf(canvas->rectTransform()).Overlaps(rect))
+                    << canvas->name() << " over " << name;
+        }
+    };
+    for (int chapter = FirstChapterWithRewards; chapter < ChapterCount; ++chapter) {
+        SCOPED_TRACE(chapter);
+        OpenAt(chapter);
+        const auto spot = SpotOf(chapter);
+        if (!spot) continue;
+        Put(spot->transform().position());
+        stage().ShowMoneyTemporaryRewardArea(*spot);
+        RunFrames(1);
+        {
+            SCOPED_TRACE("the money case for " + spot->name());
+            expectClear(*FindInScenes<TemporaryRewardArea>());
+        }
+    }
+}
+
 TEST_F(FloorPlanTest, EveryAreaAndPriceIsWholeAndInFrontAtEveryShape) {
     for (int chapter = 0; chapter < ChapterCount; ++chapter) {
         SCOPED_TRACE(chapter);
@@ -362,10 +504,10 @@ TEST_F(FloorPlanTest, PeopleKeepApartAndThePlayerStartsBesideTheQueue) {
         const float along = Math::Clamp(glm::dot(Math::Flattened(start - door), way) / glm::dot(way, way), 0.0f, 1.0f);
         EXPECT_GT(glm::length(Math::Flattened(start - door - way * along)), 1.2f) << slot;
     }
-    // Nor where a reward may appear, 0.55 in radius, which would open its window at once.
+    // Nor where a reward may appear, 0.7 in radius, which would open its window at once.
     for (const auto place :
          {"SpeedPlace1", "SpeedPlace2", "CapacityPlace1", "CapacityPlace2", "GemPlace1", "GemPlace2"}) {
-        EXPECT_GT(glm::length(Math::Flattened(start - Named(place).transform().position())), 0.55f + 0.3f + 0.2f)
+        EXPECT_GT(glm::length(Math::Flattened(start - Named(place).transform().position())), 0.7f + 0.3f + 0.2f)
             << place;
     }
     for (const auto& collider : FindAllInScenes<Collider>()) {
