@@ -5,8 +5,10 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
+#include "game/boot/core.h"
 #include "game/boot/manager.h"
 #include "game/hud/gauge.h"
 #include "game/hud/multiple_choice.h"
@@ -14,6 +16,7 @@
 #include "game/hud/setting_menu.h"
 #include "game/hud/temporary_reward.h"
 #include "game/hud/widget.h"
+#include "services/hub/system_service.h"
 #include "toolkit/ui/pointer_scale_animation.h"
 #include "toolkit/ui/spread_and_collect_animation.h"
 
@@ -180,6 +183,21 @@ void UI::UpdateByPlayerCharacterPosition(const Vector3& position) {
             isUnderHud |= IsUnderHud(eye->WorldToScreenRect(renderer->bounds()));
     }
     SetShown(_worldGroundArrow, !isUnderHud);
+}
+
+void UI::OnLateUpdate() {
+    const Ref<Camera> eye = Camera::Main();
+    const int labels = Layers::Find("UI");
+    if (!eye || labels < 0) return;
+    const std::uint32_t bit = 1u << labels;
+    eye->cullingMask.bits = IsShopCovered() ? eye->cullingMask.bits & ~bit : eye->cullingMask.bits | bit;
+}
+
+bool UI::IsShopCovered() const {
+    const auto hub = Core::instance() ? Core::instance()->systemService() : nullptr;
+    return _progressResult->gameObject().isActiveInHierarchy() || _multipleChoice->isOpen() ||
+           _temporaryReward->gameObject().isActiveInHierarchy() || _settingMenu->gameObject().isActiveInHierarchy() ||
+           (hub && hub->AdPlaying());
 }
 
 bool UI::IsUnderHud(const Rect& screenRect) const {

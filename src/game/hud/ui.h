@@ -80,6 +80,10 @@ public:
     void OnClickCloseBoard();
 
 private:
+    /// Labels over the world are on the "UI" layer, which the camera leaves out while a screen covers the shop.
+    void OnLateUpdate() override;
+    bool IsShopCovered() const;
+
     /// Whether a shown part of the HUD lies over that screen rectangle.
     bool IsUnderHud(const Engine::Rect& screenRect) const;
 

@@ -366,6 +366,48 @@ TEST_F(FloorPlanTest, AMoneyCaseIsNeverSeenOverAnotherAreasFaceOrABuildingsLabel
     }
 }
 
+TEST_F(FloorPlanTest, EveryScreenOverTheShopCoversTheLabelsOverTheWorld) {
+    OpenAt(21);
+    // Out of reach of the machine's tray, which is full.
+    Put(Named("Machine1").transform().position() + Vector3(0, 0, -3.5f));
+    Fill(Named<StackController>("Output", &Named("Machine1").transform()), Cake, 8);
+    RunFrames(2);
+    SceneObject& label = Named("Max", &Named("Machine1").transform());
+    ASSERT_TRUE(Named("Text", &label.transform()).isActiveInHierarchy());
+    const Rect seen = ScreenRectOf(*label.Find<RectTransform>());
+    // The same frame drawn with the label and without it.
+    const auto showsThrough = [&] {
+        label.SetActive(true);
+        const Bitmap shown = Shoot();
+        label.SetActive(false);
+        const Bitmap hidden = Shared<Graphics>().Capture();
+        label.SetActive(true);
+        int differing = 0;
+        for (int x = Math::RoundToInt(seen.min().x); x < Math::RoundToInt(seen.max().x); ++x) {
+            for (int y = Math::RoundToInt(seen.min().y); y < Math::RoundToInt(seen.max().y); ++y)
+                differing += shown.At(x, y) != hidden.At(x, y);
+        }
+        return differing > 0;
+    };
+    ASSERT_TRUE(showsThrough());
+    {
+        SCOPED_TRACE("the rank-up screen");
+        stage().DebugCompleteProgress();
+        RunFor(3);
+        ASSERT_TRUE(Named("ResultScreen").isActiveInHierarchy());
+        EXPECT_FALSE(showsThrough());
+        finger.Tap(Named("ClaimArea"));
+        ASSERT_TRUE(RunUntil([&] { return !Named("ResultScreen").isActiveInHierarchy(); }));
+        EXPECT_TRUE(showsThrough());
+    }
+    {
+        SCOPED_TRACE("the settings");
+        ui().OnClickSettingButton();
+        RunFor(1);
+        EXPECT_FALSE(showsThrough());
+    }
+}
+
 TEST_F(FloorPlanTest, EveryAreaAndPriceIsWholeAndInFrontAtEveryShape) {
     for (int chapter = 0; chapter < ChapterCount; ++chapter) {
         SCOPED_TRACE(chapter);
