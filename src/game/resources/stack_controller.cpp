@@ -3,6 +3,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/shared.h"
 #include "engine/graphics/debug_lines.h"
+#include "engine/ui/canvas.h"
+#include "game/characters/character.h"
 #include "game/resources/resource_object.h"
 #include "game/stage/extensions.h"
 #include "game/stage/stage.h"
@@ -26,7 +28,16 @@ void StackController::OnCreate() {
 }
 
 void StackController::OnUpdate() {
-    if (_maxText.HasInstance()) _maxText.gameObject().SetActive(IsMaxStack());
+    if (_maxText.HasInstance()) _maxText.gameObject().SetActive(IsMaxStack() && !IsMaxTextUnderPlayers());
+}
+
+bool StackController::IsMaxTextUnderPlayers() const {
+    const auto player = _stage && !IsPlayer() ? _stage->playerCharacter() : nullptr;
+    const auto players = player ? player->TryGetStackController() : nullptr;
+    if (!players || !players->IsMaxStack() || !players->_maxText.HasInstance()) return false;
+    const auto own = _maxText.gameObject().FindInParents<Canvas>();
+    const auto theirs = players->_maxText.gameObject().FindInParents<Canvas>();
+    return own && theirs && ScreenRectOf(own->rectTransform()).Overlaps(ScreenRectOf(theirs->rectTransform()));
 }
 
 bool StackController::TryWillStack(StackableObject& stacked, Capacity capacity) {

@@ -95,6 +95,8 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    /// Whether the player's own "MAX", which is shown, would be seen over this one.
+    bool IsMaxTextUnderPlayers() const;
 
     Engine::Transform& carryRoot() const { return _carryRoot ? *_carryRoot : transform(); }
     std::span<const Engine::Vector3> basePoints() const;

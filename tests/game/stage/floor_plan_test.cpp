@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "game/boot/core.h"
 #include "game/buildings/character_count_area.h"
 #include "game/buildings/stack_cash_register_building.h"
@@ -405,6 +406,31 @@ TEST_F(FloorPlanTest, EveryScreenOverTheShopCoversTheLabelsOverTheWorld) {
         ui().OnClickSettingButton();
         RunFor(1);
         EXPECT_FALSE(showsThrough());
+    }
+}
+
+TEST_F(FloorPlanTest, OneMaxIsSeenOverAFullMachineWhereAPlayerWithFullHandsStands) {
+    OpenAt(ChapterCount);
+    const Vector3 machine = Named("Machine1").transform().position();
+    const auto seenMaxes = [] {
+        std::vector<Rect> seen;
+        for (const auto& text : FindAllInScenes<Label>()) {
+            if (text->text() == "MAX") seen.push_back(ScreenRectOf(text->rectTransform()));
+        }
+        return seen;
+    };
+    for (const float x : {-0.6f, 0.0f, 0.6f, 1.4f}) {
+        SCOPED_TRACE(x);
+        Put(machine + Vector3(x, 0, -2.1f));
+        Fill(carried(), Cake, 8);
+        RunFor(3);
+        Fill(Named<StackController>("Output", &Named("Machine1").transform()), Cake, 8);
+        RunFrames(2);
+        const auto seen = seenMaxes();
+        EXPECT_FALSE(seen.empty());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            for (size_t j = i + 1; j < seen.size(); ++j) EXPECT_FALSE(seen[i].Overlaps(seen[j])) << i << " and " << j;
+        }
     }
 }
 
