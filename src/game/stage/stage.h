@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/input/pointer_handlers.h"
+#include "engine/math/rect.h"
 #include "engine/tween/tween.h"
 #include "game/chapters/stage_script.h"
 #include "game/stage/stage_data.h"
@@ -284,9 +285,18 @@ private:
     void ShowAtOneOf(TemporaryRewardType type, const std::vector<Engine::Ref<Engine::Transform>>& places);
     /// The type's area, made on first use.
     TemporaryRewardArea& RewardAreaOf(TemporaryRewardType type);
+    /// Where the areas of the other types are shown.
+    std::vector<Engine::Vector3> ShownRewardPlaces(TemporaryRewardType except) const;
+    /// Where the camera is while the player stands there.
+    Engine::Vector3 EyeOver(const Engine::Vector3& place) const;
+    /// Where the area's canvases, put there, are seen on the floor from the eye, grown by the margin.
+    static std::vector<Engine::Rect> SeenRewardAt(const TemporaryRewardArea& area, const Engine::Vector3& place,
+                                                  const Engine::Vector3& eye, float margin);
     /// Whether the area, put there, stands on walkable floor clear of every other area, and neither it nor its label
-    /// is seen over another area's face or a label in the world.
-    bool IsClearFor(const TemporaryRewardArea& area, const Engine::Vector3& place) const;
+    /// is seen over another area's face, a label in the world or a reward at one of the `taken` places, by a player
+    /// who stands on either.
+    bool IsClearFor(const TemporaryRewardArea& area, const Engine::Vector3& place,
+                    std::span<const Engine::Vector3> taken) const;
     void StartBoost(TemporaryRewardType type, int percent, const TemporaryRewardData& data);
     void ApplyBoosts();
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "engine/core/shared.h"
 #include "engine/graphics/camera.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "game/boot/core.h"
+#include "game/boot/stage_camera.h"
 #include "game/characters/character.h"
 #include "game/hud/countdown_item.h"
 #include "game/hud/temporary_reward.h"
@@ -59,8 +61,12 @@ Rect SeenOnFloor(const Canvas& canvas, const Vector3& eye, const Vector3& move =
     return Rect::FromMinMax(least, most);
 }
 
+/// The least gap, in metres on the floor, between what a reward shows and anything else shown there; the camera that
+/// follows the player sees it a little otherwise than from where the player stands still.
+constexpr float RewardMargin = 0.15f;
+
 /// How much further than the usual distance from its spot a money case may stand, nearest first.
-constexpr float MoneyCaseSteps[] = {0, 1, 2};
+constexpr float MoneyCaseSteps[] = {0, 1, 2, 3};
 
 } // namespace
 
@@ -99,9 +105,10 @@ void Stage::ShowGemTemporaryRewardArea() { ShowAtOneOf(Type::Gem, _temporaryGemP
 void Stage::ShowAtOneOf(Type type, const std::vector<Ref<Transform>>& places) {
     const TemporaryRewardData* data = places.empty() ? nullptr : TemporaryRewardSetting::Load(type);
     if (!data) return;
+    const std::vector<Vector3> taken = ShownRewardPlaces(type);
     std::vector<Ref<Transform>> clear;
     for (const auto& place : places) {
-        if (IsClearFor(RewardAreaOf(type), place->position())) clear.push_back(place);
+        if (IsClearFor(RewardAreaOf(type), place->position(), taken)) clear.push_back(place);
     }
     ShowTemporaryRewardArea(type, data->value, Utils::GetRandom(clear.empty() ? places : clear)->position());
 }
@@ -112,18 +119,34 @@ void Stage::ShowMoneyTemporaryRewardArea(const UnlockSpotBase& spot) {
     const float offset = dynamic_cast<const BuildingUpgradeSpot*>(&spot) ? 2 : 3;
     const float ahead = origin.z > 5 ? -1.0f : 1.0f;
     const Vector3 first = origin + Vector3(0, 0, ahead * offset);
-    // Beyond the spot first, then before it and to either side, a step further each time round.
+    // The places of the other rewards too, where they may come while the case lies.
+    std::vector<Vector3> taken = ShownRewardPlaces(Type::MoneyCase);
+    for (const auto* places : {&_temporarySpeedPosition, &_temporaryCapacityPosition, &_temporaryGemPosition}) {
+        for (const auto& place : *places) taken.push_back(place->position());
+    }
+    // Beyond the spot first, then before it, to either side and aslant, a step further each time round.
+    constexpr float Diagonal = 0.70710678f;
     const auto clearPlace = [&]() -> std::optional<Vector3> {
         for (const float step : MoneyCaseSteps) {
             for (const Vector3& way :
-                 {Vector3(0, 0, ahead), Vector3(0, 0, -ahead), Vector3(1, 0, 0), Vector3(-1, 0, 0)}) {
+                 {Vector3(0, 0, ahead), Vector3(0, 0, -ahead), Vector3(1, 0, 0), Vector3(-1, 0, 0),
+                  Vector3(Diagonal, 0, ahead * Diagonal), Vector3(-Diagonal, 0, ahead * Diagonal),
+                  Vector3(Diagonal, 0, -ahead * Diagonal), Vector3(-Diagonal, 0, -ahead * Diagonal)}) {
                 const Vector3 place = origin + way * (offset + step);
-                if (IsClearFor(RewardAreaOf(Type::MoneyCase), place)) return place;
+                if (IsClearFor(RewardAreaOf(Type::MoneyCase), place, taken)) return place;
             }
         }
         return std::nullopt;
     };
     ShowTemporaryRewardArea(Type::MoneyCase, spot.GetRequiredMoney(), clearPlace().value_or(first));
+}
+
+std::vector<Vector3> Stage::ShownRewardPlaces(Type except) const {
+    std::vector<Vector3> places;
+    for (const auto& [type, area] : _temporaryRewardAreas) {
+        if (type != except && area && area->gameObject().isActiveSelf()) places.push_back(area->transform().position());
+    }
+    return places;
 }
 
 TemporaryRewardArea& Stage::RewardAreaOf(Type type) {
@@ -136,31 +159,57 @@ TemporaryRewardArea& Stage::RewardAreaOf(Type type) {
     return *area;
 }
 
-bool Stage::IsClearFor(const TemporaryRewardArea& area, const Vector3& place) const {
+Vector3 Stage::EyeOver(const Vector3& place) const {
+    const Ref<Camera> eye = Camera::Main();
+    Vector3 from = eye->transform().position();
+    if (const auto rig = eye->gameObject().FindInParents<StageCamera>()) from += place - rig->transform().position();
+    return from;
+}
+
+std::vector<Rect> Stage::SeenRewardAt(const TemporaryRewardArea& area, const Vector3& place, const Vector3& eye,
+                                      float margin) {
+    const Vector3 move = Math::Flattened(place - area.transform().position());
+    std::vector<Rect> seen;
+    for (const auto& canvas : area.FindAllInChildren<Canvas>(Include::Inactive)) {
+        const Rect rect = SeenOnFloor(*canvas, eye, move);
+        seen.push_back({rect.position - Vector2(margin), rect.size + Vector2(2 * margin)});
+    }
+    return seen;
+}
+
+bool Stage::IsClearFor(const TemporaryRewardArea& area, const Vector3& place, std::span<const Vector3> taken) const {
     if (!Navigation::SamplePosition(place, 0.1f)) return false;
     // Measured where the area is, and moved along the floor to the place.
-    const Vector3 move = Math::Flattened(place - area.transform().position());
     if (const auto trigger = area.Find<SphereCollider>()) {
         const Vector3 scale = trigger->transform().lossyScale();
         const float radius = trigger->radius() * std::max({scale.x, scale.y, scale.z});
-        const Vector3 middle = trigger->transform().TransformPoint(trigger->center()) + move;
+        const Vector3 middle = trigger->transform().TransformPoint(trigger->center()) +
+                               Math::Flattened(place - area.transform().position());
         for (const auto& other : Physics::OverlapBox(middle, Vector3(radius), {}, LayerMask::Of({"Area"}))) {
-            if (!other->transform().IsChildOf(area.transform())) return false;
+            if (!other->transform().IsChildOf(area.transform()) && !other->Find<TemporaryRewardArea>()) return false;
         }
     }
-    const Ref<Camera> eye = Camera::Main();
-    if (!eye) return true;
-    const Vector3 from = eye->transform().position();
-    std::vector<Rect> own;
-    for (const auto& canvas : area.FindAllInChildren<Canvas>(Include::Inactive))
-        own.push_back(SeenOnFloor(*canvas, from, move));
+    if (!Camera::Main()) return true;
+    const auto overlap = [](std::span<const Rect> some, std::span<const Rect> others) {
+        return std::ranges::any_of(some, [&](const Rect& one) {
+            return std::ranges::any_of(others, [&](const Rect& other) { return one.Overlaps(other); });
+        });
+    };
+    // Seen as it is from where the player stands to take it, and from where the player stands to take another.
+    const Vector3 eye = EyeOver(place);
+    const std::vector<Rect> own = SeenRewardAt(area, place, eye, RewardMargin);
+    for (const Vector3& other : taken) {
+        if (overlap(own, SeenRewardAt(area, other, eye, 0))) return false;
+        const Vector3 there = EyeOver(other);
+        if (overlap(SeenRewardAt(area, place, there, RewardMargin), SeenRewardAt(area, other, there, 0))) return false;
+    }
     for (const Canvas* other : Shared<RunningCanvases>().all) {
         // People walk on; what the floor and the buildings show stays.
-        if (other->mode != Canvas::Mode::World || other->transform().IsChildOf(area.transform()) ||
-            !other->transform().IsChildOf(transform()) || other->gameObject().FindInParents<Character>() ||
-            other->FindAllInChildren<Graphic>().empty())
+        if (other->mode != Canvas::Mode::World || !other->transform().IsChildOf(transform()) ||
+            other->gameObject().FindInParents<TemporaryRewardArea>() ||
+            other->gameObject().FindInParents<Character>() || other->FindAllInChildren<Graphic>().empty())
             continue;
-        const Rect seen = SeenOnFloor(*other, from);
+        const Rect seen = SeenOnFloor(*other, eye);
         if (std::ranges::any_of(own, [&](const Rect& rect) { return rect.Overlaps(seen); })) return false;
     }
     return true;

@@ -332,7 +332,7 @@ TEST_F(FloorPlanTest, APlayerStandingOnTheLowerHalfOfAGoalsFaceOrWithAFootOnItsE
     }
 }
 
-TEST_F(FloorPlanTest, AMoneyCaseIsNeverSeenOverAnotherAreasFaceOrABuildingsLabel) {
+TEST_F(FloorPlanTest, ARewardIsNeverSeenOverAnotherAreasFaceOrABuildingsLabel) {
     // What the rest of the floor shows: faces, signs and the labels of buildings, people apart.
     const auto others = [&](const TemporaryRewardArea& area) {
         std::vector<std::pair<std::string, Rect>> seen;
@@ -359,10 +359,16 @@ TEST_F(FloorPlanTest, AMoneyCaseIsNeverSeenOverAnotherAreasFaceOrABuildingsLabel
         if (!spot) continue;
         Put(spot->transform().position());
         stage().ShowMoneyTemporaryRewardArea(*spot);
-        RunFrames(1);
-        {
-            SCOPED_TRACE("the money case for " + spot->name());
-            expectClear(*FindInScenes<TemporaryRewardArea>());
+        for (int draw = 0; draw < 3; ++draw) {
+            stage().ShowPlayerTemporaryUpgradeArea();
+            stage().ShowGemTemporaryRewardArea();
+            // As a player sees each from where it stands to take it.
+            for (const auto& area : FindAllInScenes<TemporaryRewardArea>()) {
+                SCOPED_TRACE(testing::PrintToString(area->transform().position()));
+                Put(area->transform().position());
+                RunFor(1);
+                expectClear(*area);
+            }
         }
     }
 }
