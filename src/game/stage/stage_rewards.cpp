@@ -188,6 +188,11 @@ bool Stage::IsClearFor(const TemporaryRewardArea& area, const Vector3& place, st
         for (const auto& other : Physics::OverlapBox(middle, Vector3(radius), {}, LayerMask::Of({"Area"}))) {
             if (!other->transform().IsChildOf(area.transform()) && !other->Find<TemporaryRewardArea>()) return false;
         }
+        // Not under the player's feet, where it would open its window at once.
+        const auto body = _playerCharacter ? _playerCharacter->Find<CapsuleCollider>() : nullptr;
+        if (body && glm::length(Math::Flattened(place - _playerCharacter->transform().position())) <
+                        radius + body->radius() + RewardMargin)
+            return false;
     }
     if (!Camera::Main()) return true;
     const auto overlap = [](std::span<const Rect> some, std::span<const Rect> others) {

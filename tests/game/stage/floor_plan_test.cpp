@@ -357,8 +357,19 @@ TEST_F(FloorPlanTest, ARewardIsNeverSeenOverAnotherAreasFaceOrABuildingsLabel) {
         OpenAt(chapter);
         const auto spot = SpotOf(chapter);
         if (!spot) continue;
-        Put(spot->transform().position());
-        stage().ShowMoneyTemporaryRewardArea(*spot);
+        // Wherever the player stands near the spot when the case comes, it comes out of the way.
+        for (int turn = 0; turn <= 8; ++turn) {
+            const float angle = static_cast<float>(turn) * Math::Pi / 4;
+            const Vector3 offset =
+                turn == 8 ? Vector3(0) : Vector3(std::cos(angle), 0, std::sin(angle)) * (turn % 2 ? 2.0f : 1.5f);
+            const auto standing = Navigation::SamplePosition(spot->transform().position() + offset, 0.1f);
+            if (!standing) continue;
+            Put(*standing);
+            stage().ShowMoneyTemporaryRewardArea(*spot);
+            const Vector3 area = FindInScenes<TemporaryRewardArea>()->transform().position();
+            EXPECT_GT(glm::length(Math::Flattened(area - player().transform().position())), 0.7f + 0.3f)
+                << testing::PrintToString(offset);
+        }
         for (int draw = 0; draw < 3; ++draw) {
             stage().ShowPlayerTemporaryUpgradeArea();
             stage().ShowGemTemporaryRewardArea();
