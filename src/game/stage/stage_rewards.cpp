@@ -209,10 +209,11 @@ bool Stage::IsClearFor(const TemporaryRewardArea& area, const Vector3& place, st
         if (overlap(SeenRewardAt(area, place, there, RewardMargin), SeenRewardAt(area, other, there, 0))) return false;
     }
     for (const Canvas* other : Shared<RunningCanvases>().all) {
-        // People walk on; what the floor and the buildings show stays.
+        // People walk on; what the floor and the buildings show stays, or comes back, as a full machine's "MAX".
         if (other->mode != Canvas::Mode::World || !other->transform().IsChildOf(transform()) ||
             other->gameObject().FindInParents<TemporaryRewardArea>() ||
-            other->gameObject().FindInParents<Character>() || other->FindAllInChildren<Graphic>().empty())
+            other->gameObject().FindInParents<Character>() ||
+            other->FindAllInChildren<Graphic>(Include::Inactive).empty())
             continue;
         const Rect seen = SeenOnFloor(*other, eye);
         if (std::ranges::any_of(own, [&](const Rect& rect) { return rect.Overlaps(seen); })) return false;
