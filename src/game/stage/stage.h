@@ -292,11 +292,15 @@ private:
     /// Where the area's canvases, put there, are seen on the floor from the eye, grown by the margin.
     static std::vector<Engine::Rect> SeenRewardAt(const TemporaryRewardArea& area, const Engine::Vector3& place,
                                                   const Engine::Vector3& eye, float margin);
-    /// Whether the area, put there, stands on walkable floor clear of every other area, and neither it nor its label
-    /// is seen over another area's face, a label in the world or a reward at one of the `taken` places, by a player
-    /// who stands on either.
+    /// Whether the area, put there, stands on walkable floor clear of every other area and of the player, and neither
+    /// it nor its label is seen over another area's face, a label in the world, a building, or a reward at one of the
+    /// `taken` places, by a player who stands on it or at one of the `standpoints`. Buildings count `withBuildings`.
     bool IsClearFor(const TemporaryRewardArea& area, const Engine::Vector3& place,
-                    std::span<const Engine::Vector3> taken) const;
+                    std::span<const Engine::Vector3> taken, std::span<const Engine::Vector3> standpoints,
+                    bool withBuildings) const;
+    bool IsSeenClearFrom(const TemporaryRewardArea& area, const Engine::Vector3& place,
+                         std::span<const Engine::Vector3> taken, const Engine::Vector3& standpoint,
+                         bool withBuildings) const;
     void StartBoost(TemporaryRewardType type, int percent, const TemporaryRewardData& data);
     void ApplyBoosts();
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/shared.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "game/boot/core.h"
 #include "game/boot/stage_camera.h"
+#include "game/buildings/building.h"
 #include "game/characters/character.h"
 #include "game/hud/countdown_item.h"
 #include "game/hud/temporary_reward.h"
@@ -66,7 +68,7 @@ Rect SeenOnFloor(const Canvas& canvas, const Vector3& eye, const Vector3& move =
 constexpr float RewardMargin = 0.15f;
 
 /// How much further than the usual distance from its spot a money case may stand, nearest first.
-constexpr float MoneyCaseSteps[] = {0, 1, 2, 3};
+constexpr float MoneyCaseSteps[] = {0, 1, 2};
 
 } // namespace
 
@@ -106,9 +108,13 @@ void Stage::ShowAtOneOf(Type type, const std::vector<Ref<Transform>>& places) {
     const TemporaryRewardData* data = places.empty() ? nullptr : TemporaryRewardSetting::Load(type);
     if (!data) return;
     const std::vector<Vector3> taken = ShownRewardPlaces(type);
+    // Clear of buildings too if it can be.
     std::vector<Ref<Transform>> clear;
-    for (const auto& place : places) {
-        if (IsClearFor(RewardAreaOf(type), place->position(), taken)) clear.push_back(place);
+    for (const bool withBuildings : {true, false}) {
+        for (const auto& place : places) {
+            if (IsClearFor(RewardAreaOf(type), place->position(), taken, {}, withBuildings)) clear.push_back(place);
+        }
+        if (!clear.empty()) break;
     }
     ShowTemporaryRewardArea(type, data->value, Utils::GetRandom(clear.empty() ? places : clear)->position());
 }
@@ -126,19 +132,30 @@ void Stage::ShowMoneyTemporaryRewardArea(const UnlockSpotBase& spot) {
     }
     // Beyond the spot first, then before it, to either side and aslant, a step further each time round.
     constexpr float Diagonal = 0.70710678f;
-    const auto clearPlace = [&]() -> std::optional<Vector3> {
+    const auto clearPlace = [&](std::span<const Vector3> standpoints, bool withBuildings,
+                                bool inSight) -> std::optional<Vector3> {
         for (const float step : MoneyCaseSteps) {
             for (const Vector3& way :
                  {Vector3(0, 0, ahead), Vector3(0, 0, -ahead), Vector3(1, 0, 0), Vector3(-1, 0, 0),
                   Vector3(Diagonal, 0, ahead * Diagonal), Vector3(-Diagonal, 0, ahead * Diagonal),
                   Vector3(Diagonal, 0, -ahead * Diagonal), Vector3(-Diagonal, 0, -ahead * Diagonal)}) {
                 const Vector3 place = origin + way * (offset + step);
-                if (IsClearFor(RewardAreaOf(Type::MoneyCase), place, taken)) return place;
+                // In the spot's own room, with nothing solid between them.
+                const Ray sight{origin + Vector3(0, 0.5f, 0), way};
+                if (inSight && Physics::Raycast(sight, offset + step, LayerMask::Of({"Default"}), TriggerRule::Ignore))
+                    continue;
+                if (IsClearFor(RewardAreaOf(Type::MoneyCase), place, taken, standpoints, withBuildings)) return place;
             }
         }
         return std::nullopt;
     };
-    ShowTemporaryRewardArea(Type::MoneyCase, spot.GetRequiredMoney(), clearPlace().value_or(first));
+    // Seen clear from the spot as well, where the player ran dry, then from where it lies, then with its value over a
+    // building, and then out of the spot's sight, if need be.
+    std::optional<Vector3> place = clearPlace(std::span(&origin, 1), true, true);
+    if (!place) place = clearPlace({}, true, true);
+    if (!place) place = clearPlace({}, false, true);
+    if (!place) place = clearPlace({}, false, false);
+    ShowTemporaryRewardArea(Type::MoneyCase, spot.GetRequiredMoney(), place.value_or(first));
 }
 
 std::vector<Vector3> Stage::ShownRewardPlaces(Type except) const {
@@ -177,8 +194,18 @@ std::vector<Rect> Stage::SeenRewardAt(const TemporaryRewardArea& area, const Vec
     return seen;
 }
 
-bool Stage::IsClearFor(const TemporaryRewardArea& area, const Vector3& place, std::span<const Vector3> taken) const {
+bool Stage::IsClearFor(const TemporaryRewardArea& area, const Vector3& place, std::span<const Vector3> taken,
+                       std::span<const Vector3> standpoints, bool withBuildings) const {
     if (!Navigation::SamplePosition(place, 0.1f)) return false;
+    // A short walk away, not on some floor beyond a wall.
+    if (_playerCharacter) {
+        const Vector3 from = _playerCharacter->transform().position();
+        const auto path = Navigation::FindPath(from, place);
+        if (path.empty() || glm::length(Math::Flattened(path.back() - place)) > 0.3f) return false;
+        float walk = 0;
+        for (size_t leg = 1; leg < path.size(); ++leg) walk += glm::length(Math::Flattened(path[leg] - path[leg - 1]));
+        if (walk > 2 * glm::length(Math::Flattened(place - from)) + 1) return false;
+    }
     // Measured where the area is, and moved along the floor to the place.
     if (const auto trigger = area.Find<SphereCollider>()) {
         const Vector3 scale = trigger->transform().lossyScale();
@@ -195,13 +222,22 @@ bool Stage::IsClearFor(const TemporaryRewardArea& area, const Vector3& place, st
             return false;
     }
     if (!Camera::Main()) return true;
+    return std::ranges::all_of(standpoints,
+                               [&](const Vector3& standpoint) {
+                                   return IsSeenClearFrom(area, place, taken, standpoint, withBuildings);
+                               }) &&
+           IsSeenClearFrom(area, place, taken, place, withBuildings);
+}
+
+bool Stage::IsSeenClearFrom(const TemporaryRewardArea& area, const Vector3& place, std::span<const Vector3> taken,
+                            const Vector3& standpoint, bool withBuildings) const {
     const auto overlap = [](std::span<const Rect> some, std::span<const Rect> others) {
         return std::ranges::any_of(some, [&](const Rect& one) {
             return std::ranges::any_of(others, [&](const Rect& other) { return one.Overlaps(other); });
         });
     };
-    // Seen as it is from where the player stands to take it, and from where the player stands to take another.
-    const Vector3 eye = EyeOver(place);
+    // Seen as it is from the standpoint, and from where the player stands to take another.
+    const Vector3 eye = EyeOver(standpoint);
     const std::vector<Rect> own = SeenRewardAt(area, place, eye, RewardMargin);
     for (const Vector3& other : taken) {
         if (overlap(own, SeenRewardAt(area, other, eye, 0))) return false;
@@ -217,6 +253,34 @@ bool Stage::IsClearFor(const TemporaryRewardArea& area, const Vector3& place, st
             continue;
         const Rect seen = SeenOnFloor(*other, eye);
         if (std::ranges::any_of(own, [&](const Rect& rect) { return rect.Overlaps(seen); })) return false;
+    }
+    if (!withBuildings) return true;
+    // Its value stands up from the floor, over whatever building is seen behind it.
+    std::vector<Rect> values;
+    const Vector3 move = Math::Flattened(place - area.transform().position());
+    for (const auto& canvas : area.FindAllInChildren<Canvas>(Include::Inactive)) {
+        if (std::abs(canvas->transform().forward().y) > 0.99f) continue;
+        const Rect rect = SeenOnFloor(*canvas, eye, move);
+        values.push_back({rect.position - Vector2(RewardMargin), rect.size + Vector2(2 * RewardMargin)});
+    }
+    for (const auto& building : FindAllInChildren<Building>()) {
+        Vector2 least(Math::Infinity);
+        Vector2 most(-Math::Infinity);
+        for (const auto& renderer : building->FindAllInChildren<Renderer>()) {
+            if (renderer->gameObject().FindInParents<Character>()) continue;
+            const Bounds bounds = renderer->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 point(corner & 1 ? bounds.max().x : bounds.min().x,
+                                    corner & 2 ? bounds.max().y : bounds.min().y,
+                                    corner & 4 ? bounds.max().z : bounds.min().z);
+                const Vector3 floor = point + (point - eye) * (point.y / (eye.y - point.y));
+                least = glm::min(least, Vector2(floor.x, floor.z));
+                most = glm::max(most, Vector2(floor.x, floor.z));
+            }
+        }
+        if (least.x > most.x) continue;
+        const Rect seen = Rect::FromMinMax(least, most);
+        if (std::ranges::any_of(values, [&](const Rect& rect) { return rect.Overlaps(seen); })) return false;
     }
     return true;
 }

@@ -259,8 +259,11 @@ TEST_F(ChaptersTest, TimedRewardsComeOnScheduleOnceThePlayersOfficeIsOpen) {
     Put(goal());
     ASSERT_TRUE(RunUntil([&] { return money() == 0; }));
     ASSERT_EQ(shown(), "2");
-    EXPECT_THAT(FindInScenes<TemporaryRewardArea>()->transform().position(),
-                Near(goal() + Vector3(0, 0, goal().z > 5 ? -3 : 3)));
+    // A few steps from the goal, where nothing else is seen under it.
+    const float away =
+        glm::length(Math::Flattened(FindInScenes<TemporaryRewardArea>()->transform().position() - goal()));
+    EXPECT_GE(away, 3 - 0.01f);
+    EXPECT_LE(away, 5 + 0.01f);
 }
 
 } // namespace
