@@ -245,11 +245,13 @@ bool Stage::IsSeenClearFrom(const TemporaryRewardArea& area, const Vector3& plac
         if (overlap(SeenRewardAt(area, place, there, RewardMargin), SeenRewardAt(area, other, there, 0))) return false;
     }
     for (const Canvas* other : Shared<RunningCanvases>().all) {
-        // People walk on; what the floor and the buildings show stays, or comes back, as a full machine's "MAX".
+        // People walk on; what the floor shows stays, and what a building shows comes back, as a full machine's "MAX".
+        const bool shows = !other->FindAllInChildren<Graphic>().empty() ||
+                           (other->gameObject().FindInParents<Building>() &&
+                            !other->FindAllInChildren<Graphic>(Include::Inactive).empty());
         if (other->mode != Canvas::Mode::World || !other->transform().IsChildOf(transform()) ||
             other->gameObject().FindInParents<TemporaryRewardArea>() ||
-            other->gameObject().FindInParents<Character>() ||
-            other->FindAllInChildren<Graphic>(Include::Inactive).empty())
+            other->gameObject().FindInParents<Character>() || !shows)
             continue;
         const Rect seen = SeenOnFloor(*other, eye);
         if (std::ranges::any_of(own, [&](const Rect& rect) { return rect.Overlaps(seen); })) return false;
