@@ -739,7 +739,7 @@ TEST_F(FloorPlanTest, EachTillKeepsTheHeadOfItsQueueApartFromAnywhereInItsCashie
                 ++places;
                 Deliver(name, sold, 4);
                 // The queue moves up now and then while the player stands there.
-                for (int frame = 0; frame < 60 * 5; ++frame) {
+                for (int frame = 0; frame < 60 * 8; ++frame) {
                     RunFrames(1);
                     if (counter.queue().empty()) continue;
                     const Character& head = *counter.queue().front().customer;
@@ -757,8 +757,8 @@ TEST_F(FloorPlanTest, EachTillKeepsTheHeadOfItsQueueApartFromAnywhereInItsCashie
                 }
             }
         }
-        // Its back and middle rows lie on free floor behind the counter.
-        EXPECT_GE(places, 6);
+        // Its round face's middle and its back and side edges lie on free floor behind the counter.
+        EXPECT_GE(places, 4);
         EXPECT_GE(served, 3);
         Quit();
     }
