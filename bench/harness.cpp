@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include <unistd.h>
 
@@ -27,12 +26,6 @@ namespace Bench {
 
 EmptyWorld::EmptyWorld() : _runtime({.contentFolders = {Testing::InProject("assets")}, .dataFolder = _data.path()}) {
     _runtime.Start();
-}
-
-double ThreadMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
 long ResidentMiB() {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "support/folders.h"
 
 namespace Bench {
@@ -20,8 +21,7 @@ private:
     Engine::Runtime _runtime;
 };
 
-/// The time that this thread has spent on a processor: a frame's cost, whatever else the machine runs.
-double ThreadMicroseconds();
+using Engine::Time::ThreadMicroseconds;
 
 /// The process's resident memory.
 long ResidentMiB();

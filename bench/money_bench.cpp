@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -29,12 +32,37 @@ bool IsMoneyMoving() {
     return isMoving;
 }
 
+/// Draws the screen nine times through the software renderer and reports the medians: the processor time that the main
+/// thread takes to plan a frame (what a phone's processor would pay), and that of the whole drawn frame.
+void MeasureDrawing(benchmark::State& state, const std::string& level) {
+    auto& graphics = Shared<Graphics>();
+    graphics.Capture();
+    std::vector<double> plans;
+    std::vector<double> frames;
+    for (int i = 0; i < 9; ++i) {
+        const double start = ThreadMicroseconds();
+        graphics.Capture();
+        frames.push_back((ThreadMicroseconds() - start) / 1000);
+        plans.push_back(graphics.stats().planMicroseconds);
+    }
+    std::ranges::sort(plans);
+    std::ranges::sort(frames);
+    state.counters["plan_us_" + level] = plans[plans.size() / 2];
+    state.counters["drawn_ms_" + level] = frames[frames.size() / 2];
+    state.counters["draw_calls_" + level] = graphics.stats().drawCalls;
+    state.counters["triangles_" + level] = graphics.stats().triangles;
+    std::size_t shown = 0;
+    FindInScenes<VavuroVero::Stage>()->restingItems().ForEachCell(
+        [&](int, std::span<const VavuroVero::RestingItems::Place> places, std::size_t) { shown += places.size(); });
+    state.counters["places_shown_" + level] = static_cast<double>(shown);
+}
+
 /// The finished, fully staffed shop with its money collected, then left alone while the money piles up: the frame's
 /// processor time and the process's memory as 0, 5,000, 10,000, 20,000 and 40,000 money lie uncollected, then what
-/// drawing a frame with them all costs. One run takes the shop through about two game hours, so each level is measured
-/// once, over a minute of frames. Once the counters' piles are full, most payments scatter, and the bills in flight
-/// cost Bullet's time until they sleep; the median of the frames in which none is awake tells what the money lying
-/// costs apart from that.
+/// drawing a frame costs with them all and, in the same shop started again and collected, with none. One run takes the
+/// shop through about two game hours, so each level is measured once, over a minute of frames. Once the counters'
+/// piles are full, most payments scatter, and the bills in flight cost Bullet's time until they sleep; the median of
+/// the frames in which none is awake tells what the money lying costs apart from that.
 void MoneyPilingUp(benchmark::State& state) {
     const Testing::TemporaryFolder data;
     auto game = StartFinishedShop(data);
@@ -78,10 +106,16 @@ void MoneyPilingUp(benchmark::State& state) {
         }
     }
     // Drawing a frame brings in the software renderer's own buffers, so it comes after the memory has been read.
-    Shared<Graphics>().Capture();
-    state.counters["draw_calls"] = Shared<Graphics>().stats().drawCalls;
-    state.counters["triangles"] = Shared<Graphics>().stats().triangles;
+    MeasureDrawing(state, "40000");
     state.counters["game_minutes"] = Time::time() / 60;
+
+    game.reset();
+    const Testing::TemporaryFolder collectedData;
+    game = StartFinishedShop(collectedData);
+    for (int frame = 0; frame < 60 * 60; ++frame) game->runtime().Step(FrameSeconds);
+    CollectAll();
+    MeasureDrawing(state, "0");
+    state.counters["lying_drawn_0"] = static_cast<double>(LyingMoney());
 }
 BENCHMARK(MoneyPilingUp)->Unit(benchmark::kSecond)->Iterations(1);
 

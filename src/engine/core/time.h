@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <ctime>
 
 namespace Engine {
 
@@ -46,6 +47,13 @@ inline void SetTimeScale(float scale) { Detail::clock.timeScale = scale > 0 ? st
 /// 0 or less leaves the pace to the display.
 inline int targetFrameRate() { return Detail::clock.targetFrameRate; }
 inline void SetTargetFrameRate(int framesPerSecond) { Detail::clock.targetFrameRate = framesPerSecond; }
+
+/// The processor time that the calling thread has taken so far, whatever else the machine runs: for measuring.
+inline double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 } // namespace Time
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/quality.h"
@@ -33,7 +34,11 @@ Graphics::~Graphics() = default;
 void Graphics::Draw() {
     IGraphicsDevice* device = Device<IGraphicsDevice>();
     if (device && (device->hasWindow() || std::ranges::any_of(Shared<Running>().cameras, HasTarget))) {
-        _stats = device->Show(Plan(device->hasWindow()));
+        const double start = Time::ThreadMicroseconds();
+        const FramePlan& plan = Plan(device->hasWindow());
+        const double planned = Time::ThreadMicroseconds() - start;
+        _stats = device->Show(plan);
+        _stats.planMicroseconds += planned;
     }
 }
 
@@ -41,7 +46,11 @@ Bitmap Graphics::Capture() {
     IGraphicsDevice* device = Device<IGraphicsDevice>();
     if (!device) throw std::logic_error("There is no graphics device to take a picture with.");
     Bitmap picture;
-    _stats = device->Capture(Plan(true), picture);
+    const double start = Time::ThreadMicroseconds();
+    const FramePlan& plan = Plan(true);
+    const double planned = Time::ThreadMicroseconds() - start;
+    _stats = device->Capture(plan, picture);
+    _stats.planMicroseconds += planned;
     return picture;
 }
 

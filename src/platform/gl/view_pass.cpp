@@ -4,6 +4,8 @@
 
 #include <glm/matrix.hpp>
 
+#include "engine/core/time.h"
+
 namespace Platform {
 using namespace Engine;
 namespace {
@@ -21,7 +23,9 @@ ViewPass::ViewPass(GlResources& resources, CanvasPass& canvases)
     : _resources(resources), _canvases(canvases), _instances(resources.life()) {}
 
 void ViewPass::Draw(const ViewPlan& view, int shadowMapSize, const RenderTarget& target, bool isFirst) {
+    const double start = Time::ThreadMicroseconds();
     Upload(GL_ARRAY_BUFFER, _instances, view.instances, GL_STREAM_DRAW);
+    _resources.stats.planMicroseconds += Time::ThreadMicroseconds() - start;
     glDepthFunc(GL_LEQUAL);
     if (!view.cascades.empty()) DrawShadows(view, shadowMapSize);
 
