@@ -5,9 +5,6 @@
 namespace Engine {
 namespace {
 
-/// From this many copies on, a draw call of their own is cheaper than merging them.
-constexpr std::ptrdiff_t LeastInstances = 8;
-
 float Footprint(const Surface* surface) { return surface->mesh->bounds.size.x * surface->mesh->bounds.size.z; }
 
 bool CanMerge(const Surface* surface) { return surface->color == Colors::White; }

@@ -11,6 +11,9 @@ namespace Engine {
 /// of one look are merged into one geometry, which is kept for as long as its members stay as they are.
 class Batcher {
 public:
+    /// From this many copies on, a draw call of their own is cheaper than merging them.
+    static constexpr std::ptrdiff_t LeastInstances = 8;
+
     /// `geometry` picks which form of each mesh is drawn.
     explicit Batcher(Geometry Mesh::*geometry) : _geometry(geometry) {}
 

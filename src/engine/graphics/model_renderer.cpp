@@ -73,19 +73,27 @@ void ModelRenderer::Submit(ViewBuilder& view) {
 }
 
 void ModelRenderer::SubmitAt(ViewBuilder& view, const Matrix4& matrix, bool isStill) {
-    if (!_model) return;
-    if (!_sections) _sections = &piece()->Merged(CollectColors());
-    for (const auto& [mesh, slot, isTransparent] : *_sections) {
-        Look look = MaterialAt(slot).look();
-        look.receivesShadows = receivesShadows;
-        if (isTransparent && look.blending == Blending::Opaque) look.blending = Blending::Transparent;
-        view.Add({.mesh = mesh.get(),
-                  .look = look,
+    for (const ModelPiece::Section& section : sections()) {
+        view.Add({.mesh = section.mesh.get(),
+                  .look = LookOf(section),
                   .matrix = matrix,
                   .sortingOrder = sortingOrder,
                   .castsShadow = castsShadows,
                   .isStill = isStill});
     }
+}
+
+std::span<const ModelPiece::Section> ModelRenderer::sections() {
+    if (!_model) return {};
+    if (!_sections) _sections = &piece()->Merged(CollectColors());
+    return *_sections;
+}
+
+Look ModelRenderer::LookOf(const ModelPiece::Section& section) const {
+    Look look = MaterialAt(section.slot).look();
+    look.receivesShadows = receivesShadows;
+    if (section.isTransparent && look.blending == Blending::Opaque) look.blending = Blending::Transparent;
+    return look;
 }
 
 void Palette::Describe(Fields<Palette>& fields) { fields.Add("colors", &Palette::_colors); }

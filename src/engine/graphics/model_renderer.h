@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/graphics/model.h"
 #include "engine/graphics/renderer.h"
 
@@ -21,6 +23,10 @@ public:
     void Submit(ViewBuilder& view) override;
     /// Hands in what it shows with that world matrix instead of its own.
     void SubmitAt(ViewBuilder& view, const Matrix4& matrix, bool isStill);
+    /// The meshes that it shows; none without a model.
+    std::span<const ModelPiece::Section> sections();
+    /// What that one of its meshes is drawn with.
+    Look LookOf(const ModelPiece::Section& section) const;
 
     bool castsShadows = true;
     bool receivesShadows = true;

@@ -14,6 +14,7 @@ void ViewBuilder::Begin(const Viewpoint& viewpoint, int height) {
     _height = height;
     _surfaces.clear();
     _blended.clear();
+    _kept.clear();
     _madeMeshCount = 0;
     _canvasRunCount = 0;
     _plan.viewProjection = viewpoint.viewProjection();
@@ -51,6 +52,28 @@ void ViewBuilder::Add(const CanvasDrawing& canvas) {
     _blended.push_back({nullptr, &canvas, isInFront, canvas.sortingOrder, DepthOf(canvas.origin)});
 }
 
+void ViewBuilder::Add(const KeptInstances& kept) {
+    if (!kept.blocks.empty() && !kept.sections.empty()) _kept.push_back(&kept);
+}
+
+template <class IsSeen>
+void ViewBuilder::PlanKept(const KeptInstances& kept, std::vector<Draw>& draws, bool isShadow, IsSeen isSeen) {
+    const auto first = uint32_t(_plan.instances.size());
+    for (const KeptInstances::Block& block : kept.blocks) {
+        if (isSeen(block.bounds))
+            _plan.instances.insert(_plan.instances.end(), block.instances.begin(), block.instances.end());
+    }
+    const auto count = uint32_t(_plan.instances.size()) - first;
+    if (count == 0) return;
+    for (const auto& [mesh, look] : kept.sections) {
+        if (!isShadow) {
+            draws.push_back({&mesh->geometry, look, first, count});
+        } else if (!mesh->shadow.indices.empty()) {
+            draws.push_back({&mesh->shadow, {.isMirrored = look.isMirrored}, first, count});
+        }
+    }
+}
+
 Mesh& ViewBuilder::MakeMesh() {
     if (_madeMeshCount == _madeMeshes.size()) _madeMeshes.push_back(std::make_shared<Mesh>());
     Mesh& mesh = *_madeMeshes[_madeMeshCount++];
@@ -71,6 +94,20 @@ ViewPlan& ViewBuilder::Finish(ShadowRequest shadows) {
     const Frustum frustum = Frustum::Of(_plan.viewProjection);
     shadows.lowest = Math::Infinity;
     shadows.highest = -Math::Infinity;
+    // Small things: drawn first, they hide what lies under them before it is shaded.
+    for (const KeptInstances* kept : _kept) {
+        const bool isShadowed = std::ranges::any_of(kept->sections, [](const KeptInstances::Section& section) {
+            return section.look.isLit && section.look.receivesShadows;
+        });
+        PlanKept(*kept, _plan.draws, false, [&](const Bounds& bounds) {
+            if (!frustum.Intersects(bounds)) return false;
+            if (isShadowed) {
+                shadows.lowest = std::min(shadows.lowest, bounds.min().y);
+                shadows.highest = std::max(shadows.highest, bounds.max().y);
+            }
+            return true;
+        });
+    }
     _chosen.clear();
     for (const Surface& surface : _surfaces) {
         if (!frustum.Intersects(surface.bounds)) continue;
@@ -139,6 +176,15 @@ void ViewBuilder::PlanShadows(ShadowRequest shadows) {
         _chosen.push_back(&surface);
     }
     _casters.Batch(_chosen, _plan.casters, _plan.instances);
+    for (const KeptInstances* kept : _kept) {
+        const bool casts =
+            kept->castsShadow && std::ranges::any_of(kept->sections, [](const KeptInstances::Section& section) {
+                return !section.mesh->shadow.indices.empty();
+            });
+        if (!casts) continue;
+        PlanKept(*kept, _plan.casters, true,
+                 [&](const Bounds& bounds) { return reach[0].Intersects(bounds) || reach[1].Intersects(bounds); });
+    }
 }
 
 void SharpenTextures(const CanvasDrawing& canvas, float pixelsPerUnit) {

@@ -5,6 +5,25 @@
 
 namespace Engine {
 
+/// Copies of some opaque meshes that their owner keeps from frame to frame, in blocks that are each culled as one: so
+/// many like things are neither culled nor batched one by one.
+struct KeptInstances {
+    struct Section {
+        const Mesh* mesh = nullptr;
+        Look look;
+    };
+    struct Block {
+        /// In the world, around all its copies.
+        Bounds bounds;
+        std::vector<Instance> instances;
+    };
+
+    /// Each is drawn at every instance.
+    std::vector<Section> sections;
+    std::vector<Block> blocks;
+    bool castsShadow = false;
+};
+
 /// Gathers what one camera might see, then culls, sorts and batches it. It keeps its memory from frame to frame.
 class ViewBuilder {
 public:
@@ -17,6 +36,8 @@ public:
 
     void Add(const Surface& surface);
     void Add(const CanvasDrawing& canvas);
+    /// They must stay as they are until the view is finished.
+    void Add(const KeptInstances& kept);
     /// An empty mesh that lasts until the view begins again. Its surface must be blended.
     Mesh& MakeMesh();
     /// One unit square, facing -z.
@@ -35,6 +56,9 @@ private:
     };
 
     float DepthOf(const Vector3& position) const;
+    /// Copies the instances of the blocks that are seen into the plan, and draws each section there.
+    template <class IsSeen>
+    void PlanKept(const KeptInstances& kept, std::vector<Draw>& draws, bool isShadow, IsSeen isSeen);
     void PlanShadows(ShadowRequest shadows);
     void PlanBlended();
     /// Canvases that follow one another are joined, so that they share draw calls.
@@ -45,6 +69,7 @@ private:
     std::vector<Surface> _surfaces;
     std::vector<const Surface*> _chosen;
     std::vector<Blended> _blended;
+    std::vector<const KeptInstances*> _kept;
     std::vector<std::shared_ptr<Mesh>> _madeMeshes;
     size_t _madeMeshCount = 0;
     std::vector<std::unique_ptr<CanvasDrawing>> _canvasRuns;

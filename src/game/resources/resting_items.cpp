@@ -46,11 +46,6 @@ std::array<float, 4> Saved(const RestingItems::Place& place) {
             RoundedTo(place.yaw, 10)};
 }
 
-void Include(Bounds& area, std::size_t count, const Vector3& position) {
-    area = count == 0 ? Bounds{position, {}}
-                      : Bounds::FromMinMax(glm::min(area.min(), position), glm::max(area.max(), position));
-}
-
 } // namespace
 
 void RestingItems::Init(Stage& stage) {
@@ -196,13 +191,6 @@ RestingItems::Kind* RestingItems::KindOf(ResourceObject& item) {
     shown->Add<ModelRenderer>([&](ModelRenderer& renderer) { renderer.ShowAs(*look); });
     kind.shown = shown->Add<ModelInstances>();
     kind.shown->SetLook(shown->Find<ModelRenderer>());
-    kind.shown->places = [&kind](const ModelInstances::Visit& visit) {
-        for (const auto& [key, cell] : kind.cells) {
-            for (const Place& place : cell.shown) {
-                visit(Math::Compose(place.position, Math::AngleAxis(place.yaw, Axis::Up), kind.scale));
-            }
-        }
-    };
     return &kind;
 }
 
@@ -226,22 +214,22 @@ void RestingItems::LaySaved() {
             std::max<std::size_t>(saved.places.size(), std::clamp(saved.count, 0, MostInASavedCell));
         for (std::size_t i = 0; i < saved.places.size(); ++i) {
             const auto& [x, y, z, yaw] = saved.places[i];
-            File(*kind, {{x, y, z}, yaw}, i == 0 ? count - saved.places.size() : 0);
+            Show(*kind, File(*kind, {{x, y, z}, yaw}, i == 0 ? count - saved.places.size() : 0));
         }
-        Show(*kind);
     }
 }
 
-void RestingItems::File(Kind& kind, const Place& place, std::size_t under) {
-    Cell& cell = kind.cells[KeyOf(CellOf(place.position.x), CellOf(place.position.z))];
+RestingItems::CellKey RestingItems::File(Kind& kind, const Place& place, std::size_t under) {
+    const CellKey key = KeyOf(CellOf(place.position.x), CellOf(place.position.z));
+    Cell& cell = kind.cells[key];
     if (cell.shown.size() < MostShownInACell) {
         cell.shown.push_back(place);
     } else {
         ++under;
     }
     cell.hidden += under;
-    Include(kind.area, kind.count, place.position);
     kind.count += 1 + under;
+    return key;
 }
 
 bool RestingItems::CanSetAside(const ResourceObject& item, const Kind& kind) const {
@@ -262,7 +250,8 @@ bool RestingItems::IsAnythingNear(const Vector3& position, const Kind& kind) con
 
 void RestingItems::SetAside(ResourceObject& item, Kind& kind) {
     const Place place{item.transform().position(), YawOf(item.transform().rotation())};
-    Cell& cell = kind.cells[KeyOf(CellOf(place.position.x), CellOf(place.position.z))];
+    const CellKey key = KeyOf(CellOf(place.position.x), CellOf(place.position.z));
+    Cell& cell = kind.cells[key];
     // One that lies where a shown one does, as those made whole together do, cannot be seen apart from it.
     const auto isOnIt = [&](const Place& shown) {
         return glm::distance(shown.position, place.position) < SameSpot && std::abs(shown.yaw - place.yaw) < SameTurn;
@@ -276,8 +265,8 @@ void RestingItems::SetAside(ResourceObject& item, Kind& kind) {
         cell.next = (cell.next + 1) % cell.shown.size();
         ++cell.hidden;
     }
-    Include(kind.area, kind.count++, place.position);
-    Show(kind);
+    ++kind.count;
+    Show(kind, key);
     _stage->ReleaseResourceObject(item);
 }
 
@@ -292,9 +281,11 @@ void RestingItems::WakeWithin(const Bounds& box, bool isAwake) {
                 const auto found = kind.cells.find(KeyOf(x, z));
                 if (found == kind.cells.end()) continue;
                 Cell& cell = found->second;
+                const std::size_t shown = cell.shown.size();
                 for (std::size_t i = cell.shown.size(); i-- > 0;) {
                     if (reached.Contains(cell.shown[i].position) && !Wake(kind, cell, i, isAwake)) break;
                 }
+                if (cell.shown.size() != shown) Show(kind, found->first);
                 if (cell.shown.empty()) kind.cells.erase(found);
             }
         }
@@ -319,7 +310,6 @@ bool RestingItems::Wake(Kind& kind, Cell& cell, std::size_t index, bool isAwake)
     }
     cell.next = 0;
     kind.count -= 1 + under;
-    Show(kind);
     return true;
 }
 
@@ -334,8 +324,14 @@ bool RestingItems::MakeWhole(const Kind& kind, const Place& place, bool isAwake)
     return true;
 }
 
-void RestingItems::Show(Kind& kind) {
-    kind.shown->SetArea(kind.area);
+void RestingItems::Show(Kind& kind, CellKey key) {
+    std::vector<Matrix4> places;
+    if (const auto found = kind.cells.find(key); found != kind.cells.end()) {
+        for (const Place& place : found->second.shown) {
+            places.push_back(Math::Compose(place.position, Math::AngleAxis(place.yaw, Axis::Up), kind.scale));
+        }
+    }
+    kind.shown->SetBlock(key, places);
     kind.shown->SetEnabled(kind.count > 0);
 }
 

@@ -86,7 +86,7 @@ private:
         Engine::LayerMask wakers;
         std::unordered_map<CellKey, Cell> cells;
         std::size_t count = 0;
-        Engine::Bounds area;
+        /// Draws each cell as a block.
         Engine::Ref<Engine::ModelInstances> shown;
     };
 
@@ -104,8 +104,8 @@ private:
     /// The same for an id, learnt from a new item of it. Null, too, when the stage cannot make one.
     Kind* KindOf(int id);
     void LaySaved();
-    /// Files a place that shows, if its square has room, with those under it.
-    void File(Kind& kind, const Place& place, std::size_t under);
+    /// Files a place that shows, if its square has room, with those under it, and gives its square.
+    CellKey File(Kind& kind, const Place& place, std::size_t under);
     /// Where a watched item will lie: where it is, or, while it moves, on what stands below it.
     static Place WhereItWillLie(const ResourceObject& item);
     bool CanSetAside(const ResourceObject& item, const Kind& kind) const;
@@ -119,7 +119,8 @@ private:
     bool Wake(Kind& kind, Cell& cell, std::size_t index, bool isAwake);
     /// False when the stage has no item to give.
     bool MakeWhole(const Kind& kind, const Place& place, bool isAwake);
-    void Show(Kind& kind);
+    /// Draws the cell's places as they are now, and the kind while it has any.
+    void Show(Kind& kind, CellKey key);
 
     static CellKey KeyOf(int x, int z);
     static int CellOf(float coordinate);

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "engine/graphics/camera.h"
@@ -170,37 +171,72 @@ TEST_F(DrawingTest, InstancesLookAsTheirModelWouldAtEachPlaceAndShareItsDrawCall
         Vector3 scale;
         Matrix4 matrix() const { return Math::Compose(position, Math::AngleAxis(degrees, Axis::Forward), scale); }
     };
-    const Place places[] = {{{-3, 1, 0}, 30, Vector3(1)}, {{0, -2, 0}, 0, {2, 1, 1}}, {{3, 2, 0}, 0, Vector3(1)}};
-    const auto palette = Spawn<Palette>(R"({"components": {"Palette": {"colors": {"coat": "#0f0"}}}})");
-    const auto look = Show(R"({"quad": 1, "color": "coat"}, {"quad": 0.5, "at": [0.5, 0, -0.01]})", {0, 4, 0});
-    look->SetEnabled(false);
-    std::vector<Ref<ModelRenderer>> copies;
-    for (const auto& [position, degrees, scale] : places) {
-        const auto copy = copies.emplace_back(Instantiate(look, palette->transform()));
-        copy->SetEnabled(true);
-        copy->transform().SetLocalPosition(position);
-        copy->transform().SetLocalRotation(Math::AngleAxis(degrees, Axis::Forward));
-        copy->transform().SetLocalScale(scale);
-    }
-    RunFor(3);
-    const Bitmap whole = Shoot();
-    const int wholeCalls = Shared<Graphics>().stats().drawCalls;
-    for (const auto& copy : copies) copy->SetEnabled(false);
+    // A few, which whole copies would merge into one mesh, and many, which they would draw as instances.
+    std::vector<Place> few = {{{-3, 1, 0}, 30, Vector3(1)}, {{0, -2, 0}, 0, {2, 1, 1}}, {{3, 2, 0}, 0, Vector3(1)}};
+    std::vector<Place> many;
+    for (int i = 0; i < 12; ++i)
+        many.push_back({{float(i % 4) * 2 - 3, float(i / 4) * 2 - 2, 0}, float(i) * 20, Vector3(1)});
+    for (const std::vector<Place>& places : {few, many}) {
+        SCOPED_TRACE(places.size());
+        const auto palette = Spawn<Palette>(R"({"components": {"Palette": {"colors": {"coat": "#0f0"}}}})");
+        const auto look = Show(R"({"quad": 1, "color": "coat"}, {"quad": 0.5, "at": [0.5, 0, -0.01]})", {0, 4, 0});
+        look->SetEnabled(false);
+        std::vector<Ref<ModelRenderer>> copies;
+        for (const auto& [position, degrees, scale] : places) {
+            const auto copy = copies.emplace_back(Instantiate(look, palette->transform()));
+            copy->SetEnabled(true);
+            copy->transform().SetLocalPosition(position);
+            copy->transform().SetLocalRotation(Math::AngleAxis(degrees, Axis::Forward));
+            copy->transform().SetLocalScale(scale);
+        }
+        RunFor(3);
+        const Bitmap whole = Shoot();
+        const int wholeCalls = Shared<Graphics>().stats().drawCalls;
+        for (const auto& copy : copies) copy->SetEnabled(false);
 
-    const auto shown = SceneObject::Create("Instances", palette->transform());
-    const auto instances = shown->Add<ModelInstances>();
-    const auto ownLook = Instantiate(look, shown->transform());
-    ownLook->SetEnabled(true);
-    instances->SetLook(ownLook);
-    instances->SetArea(Bounds::FromMinMax({-3, -2, 0}, {3, 2, 0}));
-    instances->places = [&](const ModelInstances::Visit& visit) {
-        for (const Place& place : places) visit(place.matrix());
-    };
-    const Bitmap instanced = Shoot();
-    EXPECT_EQ(instanced.pixels(), whole.pixels());
-    EXPECT_EQ(Shared<Graphics>().stats().drawCalls, wholeCalls);
-    EXPECT_THAT(At(instanced, {0, 4, 0}), LooksLike(Colors::Black)) << "the look is not drawn at its own place";
-    EXPECT_THAT(At(instanced, {0, -2, 0}), LooksLike(Colors::Green));
+        const auto shown = SceneObject::Create("Instances", palette->transform());
+        const auto instances = shown->Add<ModelInstances>();
+        const auto ownLook = Instantiate(look, shown->transform());
+        ownLook->SetEnabled(true);
+        instances->SetLook(ownLook);
+        // A block for each column of places.
+        std::map<int, std::vector<Place>> blocks;
+        const auto give = [&](int column) {
+            std::vector<Matrix4> matrices;
+            for (const Place& place : blocks[column]) matrices.push_back(place.matrix());
+            instances->SetBlock(column, matrices);
+        };
+        for (const Place& place : places) blocks[Math::FloorToInt(place.position.x)].push_back(place);
+        for (const auto& [column, inIt] : blocks) give(column);
+        const Bitmap instanced = Shoot();
+        EXPECT_EQ(instanced.pixels(), whole.pixels());
+        EXPECT_EQ(Shared<Graphics>().stats().drawCalls, wholeCalls);
+        EXPECT_THAT(At(instanced, {0, 4, 0}), LooksLike(Colors::Black)) << "the look is not drawn at its own place";
+        EXPECT_THAT(At(instanced, places[1].position), LooksLike(Colors::Green));
+
+        // A block given again shows what it holds now: one place fewer in one, one more in another.
+        auto& column = blocks[Math::FloorToInt(places[1].position.x)];
+        column.erase(std::ranges::find(column, places[1].position, &Place::position));
+        give(Math::FloorToInt(places[1].position.x));
+        auto& other = blocks[Math::FloorToInt(places[0].position.x)];
+        other.push_back({{places[0].position.x, 4, 0}, 0, Vector3(1)});
+        give(Math::FloorToInt(places[0].position.x));
+        const Bitmap changed = Shoot();
+        EXPECT_THAT(At(changed, places[1].position), LooksLike(Colors::Black));
+        EXPECT_THAT(At(changed, other.back().position), LooksLike(Colors::Green));
+        EXPECT_THAT(At(changed, places[0].position), LooksLike(Colors::Green));
+        EXPECT_EQ(instances->count(), places.size());
+
+        // Out of sight, they cost no draw call.
+        for (auto& [key, inIt] : blocks) {
+            for (Place& place : inIt) place.position.y += 40;
+            give(key);
+        }
+        Shoot();
+        EXPECT_EQ(Shared<Graphics>().stats().drawCalls, 1) << "the screen's";
+        Destroy(shown);
+        Destroy(palette->gameObject());
+    }
 }
 
 TEST_F(DrawingTest, TheNearestPaletteColoursAModel) {
