@@ -18,6 +18,9 @@ namespace {
 /// For a scene without a light: enough to tell faces apart.
 constexpr Lighting Overcast{{0.3f, 0.8f, -0.52f}, Vector3(0.4f), Vector3(0.68f), Vector3(0.5f)};
 
+/// How many renderers ahead of the one handed in the memory of the next ones is asked for.
+constexpr size_t PrefetchedAhead = 6;
+
 bool HasTarget(const Camera* camera) { return bool(camera->targetTexture); }
 
 bool Sees(const Camera& camera, const CanvasDrawing& canvas) {
@@ -88,8 +91,14 @@ void Graphics::PlanView(const Camera& camera, const Quality& quality) {
     const Running& running = Shared<Running>();
 
     builder.Begin(camera.viewpoint(), camera.pixelSize().y);
-    for (Renderer* renderer : running.renderers) {
-        if (camera.cullingMask.Contains(renderer->gameObject().layer())) Guard([&] { renderer->Submit(builder); });
+    const auto& renderers = running.renderers;
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        // They lie all over memory: asked for ahead, a renderer and then its transform arrive while the ones before
+        // are handed in.
+        if (i + 2 * PrefetchedAhead < renderers.size()) __builtin_prefetch(renderers[i + 2 * PrefetchedAhead].renderer);
+        if (i + PrefetchedAhead < renderers.size()) renderers[i + PrefetchedAhead].renderer->transform().Prefetch();
+        const auto& [renderer, layer] = renderers[i];
+        if (camera.cullingMask.Contains(layer)) Guard([&] { renderer->Submit(builder); });
     }
     for (const CanvasDrawing* canvas : _canvases) {
         if (Sees(camera, *canvas)) builder.Add(*canvas);

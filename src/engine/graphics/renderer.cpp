@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/graphics/frame_plan.h"
 #include "engine/graphics/running.h"
+#include "engine/scene/scene_object.h"
 
 namespace Engine {
 
@@ -15,14 +16,21 @@ void Renderer::Describe(Fields<Renderer>& fields) {
 void Renderer::OnEnable() {
     auto& renderers = Shared<Running>().renderers;
     _runningIndex = renderers.size();
-    renderers.push_back(this);
+    renderers.push_back({this, gameObject().layer()});
 }
 
 void Renderer::OnDisable() {
     auto& renderers = Shared<Running>().renderers;
     renderers[_runningIndex] = renderers.back();
-    renderers.back()->_runningIndex = _runningIndex;
+    renderers.back().renderer->_runningIndex = _runningIndex;
     renderers.pop_back();
+}
+
+void Renderer::OnLayerChanged() {
+    auto& renderers = Shared<Running>().renderers;
+    if (_runningIndex < renderers.size() && renderers[_runningIndex].renderer == this) {
+        renderers[_runningIndex].layer = gameObject().layer();
+    }
 }
 
 Material& Renderer::MaterialAt(size_t slot) const {

@@ -37,6 +37,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
     Material& MaterialAt(size_t slot) const;
     /// The first slot's look, as flat pictures take it: unlit, blended and seen from both sides.

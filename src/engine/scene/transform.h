@@ -38,6 +38,12 @@ public:
     Vector3 up() const { return rotation() * Axis::Up; }
     Vector3 forward() const { return rotation() * Axis::Forward; }
     const Matrix4& localToWorld() const { return Refreshed()._localToWorld; }
+    /// Asks for what `localToWorld` reads to be brought in, for a walk over many transforms that lie apart.
+    void Prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_localToWorld);
+        __builtin_prefetch(&_localToWorld[3]);
+    }
 
     void SetPosition(const Vector3& position) {
         SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
