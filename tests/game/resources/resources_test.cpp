@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
@@ -365,6 +366,56 @@ TEST_F(RestingTest, BillsAtRestLieAsPlacesThatLookTheSameUntilThePlayerTakesThem
     RunFor(1);
     EXPECT_EQ(money(), 30);
     EXPECT_EQ(CountItems(Money), 0);
+}
+
+TEST_F(RestingTest, ABillThatComesToRestOnASquareAlreadyDrawnIsDrawnAndBillsTakenAreNot) {
+    const auto shoot = [&] {
+        // Out of the picture, which stands still.
+        WalkTo({2.7f, 0, -4});
+        RunFor(3);
+        player().gameObject().SetActive(false);
+        const Bitmap picture = Shoot();
+        player().gameObject().SetActive(true);
+        return picture;
+    };
+    // The pixels that differ around where the bills lie, away from the money shown on the screen.
+    const auto differ = [](const Bitmap& one, const Bitmap& other) {
+        const Vector3 low = Camera::Main()->WorldToScreenPoint({-0.5f, 0, -0.5f});
+        const Vector3 high = Camera::Main()->WorldToScreenPoint({6, 0, 1.7f});
+        int count = 0;
+        for (int y = Math::FloorToInt(std::min(low.y, high.y)); y <= Math::FloorToInt(std::max(low.y, high.y)); ++y) {
+            for (int x = Math::FloorToInt(std::min(low.x, high.x)); x <= Math::FloorToInt(std::max(low.x, high.x));
+                 ++x) {
+                count += one.At(x, y) != other.At(x, y);
+            }
+        }
+        return count;
+    };
+    const Bitmap bare = shoot();
+    const auto bills = Drop(30, false);
+    const Bitmap whole = shoot();
+    ASSERT_TRUE(std::ranges::all_of(bills, [](const auto& bill) { return bill->isAtRest(); }));
+    ASSERT_GT(differ(bare, whole), 1000);
+
+    // The second bill lies on the first one's square, which is drawn before the second becomes a place.
+    for (const auto& bill : bills) {
+        if (bill != bills[1]) stage().restingItems().Watch(*bill);
+    }
+    RunFrames(2);
+    ASSERT_EQ(Places(), 29u);
+    Shoot();
+    stage().restingItems().Watch(*bills[1]);
+    RunFrames(2);
+    ASSERT_EQ(Places(), 30u);
+    EXPECT_LT(differ(whole, shoot()), 20);
+
+    for (const float z : {0.0f, 1.2f}) {
+        WalkTo({-1, 0, z});
+        WalkTo({6.5f, 0, z});
+    }
+    RunFor(1);
+    ASSERT_EQ(money(), 30);
+    EXPECT_LT(differ(bare, shoot()), 20);
 }
 
 TEST_F(RestingTest, AScatteredBillStopsSpinningAndLiesAsAPlaceWithinSeconds) {
