@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -33,7 +35,8 @@ bool IsMoneyMoving() {
 }
 
 /// Draws the screen nine times through the software renderer and reports the medians: the processor time that the main
-/// thread takes to plan a frame (what a phone's processor would pay), and that of the whole drawn frame.
+/// thread takes to plan a frame (what a phone's processor would pay), and that of the whole drawn frame. With
+/// TARNWICK_PICTURES set to a folder, the picture is written there too.
 void MeasureDrawing(benchmark::State& state, const std::string& level) {
     auto& graphics = Shared<Graphics>();
     graphics.Capture();
@@ -47,6 +50,9 @@ void MeasureDrawing(benchmark::State& state, const std::string& level) {
     }
     std::ranges::sort(plans);
     std::ranges::sort(frames);
+    if (const char* folder = std::getenv("TARNWICK_PICTURES")) {
+        graphics.Capture().WritePng(std::filesystem::path(folder) / fmt::format("MoneyPilingUp_{}.png", level));
+    }
     state.counters["plan_us_" + level] = plans[plans.size() / 2];
     state.counters["drawn_ms_" + level] = frames[frames.size() / 2];
     state.counters["draw_calls_" + level] = graphics.stats().drawCalls;
