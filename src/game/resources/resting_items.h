@@ -47,7 +47,7 @@ public:
 
     /// How many places a square of floor shows. Items that come to rest beyond them lie under them, as a count: so
     /// many on one spot cannot be told apart, and this keeps what the floor holds, draws and saves within its size.
-    static constexpr std::size_t MostShownInACell = 24;
+    static constexpr std::size_t MostShownInACell = 64;
 
     /// Where an item lies, as it rests: flat, turned only about the vertical.
     struct Place {

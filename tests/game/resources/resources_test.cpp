@@ -490,12 +490,13 @@ TEST_F(ResourcesTest, ABillOfAnIdThatTheShopCannotMakeStaysWhole) {
 }
 
 TEST_F(RestingTest, ASquareOfFloorShowsSoManyPlacesAndKeepsTheRestUnderThem) {
-    // Sixty bills, each lying apart from the others, on one square metre.
-    constexpr int Count = 60;
+    // A hundred bills, each lying apart from the others, on one square metre.
+    constexpr int Count = 100;
+    static_assert(Count > RestingItems::MostShownInACell);
     const auto bills = Drop(Count);
     for (int i = 0; i < Count; ++i) {
         bills[i]->transform().SetPosition(
-            {0.1f + 0.013f * static_cast<float>(i), 0.3f, 0.2f + 0.01f * static_cast<float>(i % 7)});
+            {0.1f + 0.008f * static_cast<float>(i), 0.3f, 0.2f + 0.01f * static_cast<float>(i % 7)});
     }
     RunFor(3);
     ASSERT_EQ(Places(), static_cast<std::size_t>(Count));
