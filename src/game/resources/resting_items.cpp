@@ -212,10 +212,14 @@ void RestingItems::LaySaved() {
         if (!kind) continue;
         const std::size_t count =
             std::max<std::size_t>(saved.places.size(), std::clamp(saved.count, 0, MostInASavedCell));
+        // A saved square's places lie in one square, unless their rounding has moved one over its edge.
+        std::vector<CellKey> filed;
         for (std::size_t i = 0; i < saved.places.size(); ++i) {
             const auto& [x, y, z, yaw] = saved.places[i];
-            Show(*kind, File(*kind, {{x, y, z}, yaw}, i == 0 ? count - saved.places.size() : 0));
+            const CellKey key = File(*kind, {{x, y, z}, yaw}, i == 0 ? count - saved.places.size() : 0);
+            if (std::ranges::find(filed, key) == filed.end()) filed.push_back(key);
         }
+        for (const CellKey key : filed) Show(*kind, key);
     }
 }
 
