@@ -79,7 +79,9 @@ void ResourceConverterBuilding::Restore(const Data& data) {
         _currentResources.Clear();
         for (const int id : data.sourceResourceIds) AddAmount(_currentResources, id, 1);
     }
-    if (!_generatedStackController->RestoreAndOffer(data.generatedResourceIds) || !isWhole) Log::Error(CannotStack);
+    // What staff put back may have piled it beyond its capacity.
+    if (!_generatedStackController->RestoreAndOffer(data.generatedResourceIds, Capacity::Ignore) || !isWhole)
+        Log::Error(CannotStack);
 }
 
 void ResourceConverterBuilding::UpdateIconPin() {
@@ -117,7 +119,8 @@ Routine ResourceConverterBuilding::CoGenerate() {
     }
 
     co_await CoWaitForWorker();
-    if (!_generatedStackController->TryOfferWithHop(*product, Capacity::Respect, 0.25f)) {
+    // It was begun with room on the pile, which a staff member putting back what nobody took may have filled since.
+    if (!_generatedStackController->TryOfferWithHop(*product, Capacity::Ignore, 0.25f)) {
         Log::Error(product->TryGetStackableObject() ? CannotStack : NotStackable);
     }
 }
