@@ -125,9 +125,10 @@ void MoneyPilingUp(benchmark::State& state) {
 }
 BENCHMARK(MoneyPilingUp)->Unit(benchmark::kSecond)->Iterations(1);
 
-/// The finished shop, and then twice `range` bills dropped by hand in front of the counters, as a payment that does not
-/// fit on the pile scatters them, left until they rest: what a bill at rest costs a frame, and how much memory it
-/// holds. Quicker to reach than the shop's own piling up.
+/// The finished shop, and then three times `range` bills dropped by hand in front of the counters, as a payment that
+/// does not fit on the pile scatters them, left until they rest: what a bill at rest costs a frame, and how much memory
+/// it holds. Quicker to reach than the shop's own piling up. The shop goes on selling meanwhile, and its piles take on
+/// a few hundred whole bills in the time of a drop: the heap that as many frames take without a drop is not the bills'.
 void BillsAtRest(benchmark::State& state) {
     const Testing::TemporaryFolder data;
     auto game = StartFinishedShop(data);
@@ -150,9 +151,10 @@ void BillsAtRest(benchmark::State& state) {
         std::ranges::sort(costs);
         return costs.empty() ? 0.0 : costs[costs.size() / 2];
     };
-    const auto drop = [&] {
+    const auto drop = [&](bool isDropping) {
         for (long dropped = 0; dropped < state.range(0);) {
             for (int i = 0; i < 200 && dropped < state.range(0); ++i, ++dropped) {
+                if (!isDropping) continue;
                 const auto bill = stage.GetResourceObject(0);
                 const Vector3 offset = Utils::RandomVector3WithMinus({1, 1, 1});
                 bill->transform().SetPosition(counters[dropped % counters.size()] + Vector3(0, 2, 0) + offset);
@@ -166,15 +168,24 @@ void BillsAtRest(benchmark::State& state) {
         for (int frame = 0; frame < 600; ++frame) runtime.Step(FrameSeconds);
     };
     const double before = measure();
-    // The first drop brings the lists that so many bills in flight need up to size; the second costs only what the
+    // The first drop brings the lists that so many bills in flight need up to size; the others cost only what the
     // bills hold once they rest.
-    drop();
-    const double heapBefore = heap();
+    drop(true);
     const long residentBefore = ResidentMiB();
-    drop();
+    // Each drop between two spells of as many frames without one, which take what the shop's own selling holds.
+    double shopHeap = 0;
+    double dropHeap = 0;
+    for (const bool isDropping : {false, true, true, false}) {
+        const double start = heap();
+        drop(isDropping);
+        (isDropping ? dropHeap : shopHeap) += heap() - start;
+    }
     for (auto _ : state) state.counters["median_us"] = measure();
     state.counters["median_us_before"] = before;
-    state.counters["heap_bytes_a_bill"] = (heap() - heapBefore) / static_cast<double>(std::max(1L, state.range(0)));
+    const auto bills = 2 * static_cast<double>(std::max(1L, state.range(0)));
+    state.counters["heap_bytes_a_bill"] = (dropHeap - shopHeap) / bills;
+    // What the shop's own selling took in the same time, as though the bills had.
+    state.counters["shop_heap_bytes_a_bill"] = shopHeap / bills;
     state.counters["resident_MiB_before"] = static_cast<double>(residentBefore);
     state.counters["resident_MiB"] = static_cast<double>(ResidentMiB());
     state.counters["lying"] = static_cast<double>(LyingMoney());

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
@@ -512,6 +513,29 @@ TEST_F(RestingTest, ASquareOfFloorShowsSoManyPlacesAndKeepsTheRestUnderThem) {
     RunFor(2);
     EXPECT_EQ(money(), Count);
     EXPECT_EQ(CountItems(Money), 0);
+}
+
+TEST_F(RestingTest, BillsThatComeToRestUnderThoseShownHoldNoMemory) {
+    // Round after round of bills on one square that already shows all it may: each is made, rests, is set aside as a
+    // count and has its object destroyed.
+    constexpr int Count = 60;
+    const auto round = [&] {
+        const auto bills = Drop(Count);
+        for (int i = 0; i < Count; ++i) {
+            bills[i]->transform().SetPosition(
+                {0.1f + 0.013f * static_cast<float>(i), 0.3f, 0.2f + 0.01f * static_cast<float>(i % 7)});
+        }
+        RunFor(3);
+    };
+    const auto heap = [] { return static_cast<long>(mallinfo2().uordblks); };
+    // The first rounds bring the pool, the physics and the lists up to size: some 20 KiB over six rounds.
+    for (int i = 0; i < 6; ++i) round();
+    const long before = heap();
+    constexpr int Rounds = 16;
+    for (int i = 0; i < Rounds; ++i) round();
+    ASSERT_EQ(Places(), static_cast<std::size_t>((Rounds + 6) * Count));
+    // What the frames allocate and free as they go spreads by some 10 KiB; 50 bytes a bill would be 48 KiB.
+    EXPECT_LE(heap() - before, 16 * 1024);
 }
 
 TEST_F(RestingTest, MoneyOnTheFloorIsSavedAndComesBackAtRestWhereItLayAndCanAllBeTaken) {
