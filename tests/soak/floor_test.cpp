@@ -364,12 +364,14 @@ Opening Opening::Of(const std::string& record, double seconds) {
     return opening;
 }
 
-/// What a bill lying at rest holds, its place and its slot in a cell of the floor: 118 bytes of heap in the benchmark
-/// `BillsAtRest`. Over the long night, from its first hour to its eighth, resident memory grew by 105 bytes a bill.
-constexpr long BytesABill = 118;
-/// The last objects that the piles take on after the first hour, and the steps in which the allocator grows: at most
-/// 0.9 MiB over the long night, and 2.2 MiB over the short one, which begins while the piles still fill.
-constexpr long SlackBytes = 4 << 20;
+/// What the shop holds for each bill that comes to lie there: over the long night, from its first hour to its eighth,
+/// resident memory grew by 3 MiB for 133,000 bills, some 24 bytes a bill (the piles keep an id for each beyond what
+/// they show, and a bill beyond the places of its square is only a count). A leak of 50 bytes a bill would pass this
+/// by 3 MiB there.
+constexpr long BytesABill = 32;
+/// The last objects that the piles take on, and the steps in which the allocator grows: 2 MiB over the short night,
+/// which begins while the piles still fill, and over the long one once they are full, much less.
+const long SlackBytes = ShortOrLong(4L, 2L) << 20;
 
 TEST(FloorTest, TheFinishedShopLeftAloneAllNightStaysLevelAndKeepsItsSave) {
     const double seconds = ShortOrLong(25.0, 8 * 60.0) * 60;
