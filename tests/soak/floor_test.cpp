@@ -228,6 +228,8 @@ TEST(FloorTest, TheFinishedShopSellsOnForHoursWhenThePlayerOnlyCollects) {
                 CollectAll(game, 120, faults);
                 nextCollect = Time::time() + 180;
             }
+            // Once a game minute, so that what the piles happen to hold at one moment weighs little.
+            if (Time::frameCount() % 3600 == 0) census.push_back(Census::Now());
             if (Time::frameCount() % 60 != 0) continue;
             for (const auto& character : game.stage().FindAllInChildren<Character>()) {
                 // Cashiers stand at their tills by design, and a customer seated at a table waits there for the
@@ -250,20 +252,25 @@ TEST(FloorTest, TheFinishedShopSellsOnForHoursWhenThePlayerOnlyCollects) {
         if (Time::time() >= window + 600 && sales == salesBefore) {
             faults += fmt::format("no sale between {:.0f} s and {:.0f} s; ", window, window + 600);
         }
-        census.push_back(Census::Now());
     }
     EXPECT_EQ(faults, "");
     EXPECT_EQ(game.errors(), 0) << game.firstError();
-    // Whatever grows, grows in the first hour and then stays.
-    const auto half = census.begin() + census.size() / 2;
+    // Whatever grows, grows at first and then stays: the last third holds no more than the middle one. The pools keep
+    // as many objects as were ever in use at once, which steps up by a pile's worth now and then while the piles first
+    // fill between collections, for some 40 minutes: only the long form sees their count level off.
+    const auto middle = census.begin() + std::ssize(census) / 3;
+    const auto last = census.begin() + 2 * std::ssize(census) / 3;
     const auto most = [](auto from, auto to, auto member) {
         return std::ranges::max(std::ranges::subrange(from, to), {}, member).*member;
     };
-    EXPECT_LE(most(half, census.end(), &Census::memory), most(census.begin(), half, &Census::memory) + (16 << 20));
-    EXPECT_LE(most(half, census.end(), &Census::objects), most(census.begin(), half, &Census::objects) * 11 / 10);
-    EXPECT_LE(most(half, census.end(), &Census::tweens), most(census.begin(), half, &Census::tweens) + 40);
-    EXPECT_LE(most(half, census.end(), &Census::routines), most(census.begin(), half, &Census::routines) + 40);
-    for (const Census& each : census) {
+    EXPECT_LE(most(last, census.end(), &Census::memory), most(middle, last, &Census::memory) + (16 << 20));
+    if (isLong()) {
+        EXPECT_LE(most(last, census.end(), &Census::objects), most(middle, last, &Census::objects) * 11 / 10);
+    }
+    EXPECT_LE(most(last, census.end(), &Census::tweens), most(middle, last, &Census::tweens) + 40);
+    EXPECT_LE(most(last, census.end(), &Census::routines), most(middle, last, &Census::routines) + 40);
+    for (std::size_t minute = 9; minute < census.size(); minute += 10) {
+        const Census& each = census[minute];
         std::printf("memory %ld MiB, objects %zu, tweens %zu, routines %zu\n", each.memory >> 20, each.objects,
                     each.tweens, each.routines);
     }
