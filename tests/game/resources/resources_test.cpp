@@ -1,12 +1,12 @@
 #include <ranges>
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
+#include "engine/scene/world.h"
 #include "game/buildings/conveyor.h"
 #include "game/buildings/resource_converter_building.h"
 #include "game/buildings/resource_trash.h"
@@ -515,9 +515,9 @@ TEST_F(RestingTest, ASquareOfFloorShowsSoManyPlacesAndKeepsTheRestUnderThem) {
     EXPECT_EQ(CountItems(Money), 0);
 }
 
-TEST_F(RestingTest, BillsThatComeToRestUnderThoseShownHoldNoMemory) {
+TEST_F(RestingTest, BillsThatComeToRestUnderThoseShownLeaveNothingBehind) {
     // Round after round of bills on one square that already shows all it may: each is made, rests, is set aside as a
-    // count and has its object destroyed.
+    // count and has its object destroyed. What a bill at rest costs in bytes is measured by the night soak.
     constexpr int Count = 60;
     const auto round = [&] {
         const auto bills = Drop(Count);
@@ -526,16 +526,21 @@ TEST_F(RestingTest, BillsThatComeToRestUnderThoseShownHoldNoMemory) {
                 {0.1f + 0.013f * static_cast<float>(i), 0.3f, 0.2f + 0.01f * static_cast<float>(i % 7)});
         }
         RunFor(3);
+        EXPECT_TRUE(std::ranges::none_of(bills, [](const auto& bill) { return static_cast<bool>(bill); }));
     };
-    const auto heap = [] { return static_cast<long>(mallinfo2().uordblks); };
-    // The first rounds bring the pool, the physics and the lists up to size: some 20 KiB over six rounds.
-    for (int i = 0; i < 6; ++i) round();
-    const long before = heap();
-    constexpr int Rounds = 16;
+    const auto objects = [] { return Shared<World>().objectCount(); };
+    // The first rounds fill the pools and the square.
+    round();
+    round();
+    const std::size_t before = objects();
+    constexpr int Rounds = 8;
     for (int i = 0; i < Rounds; ++i) round();
-    ASSERT_EQ(Places(), static_cast<std::size_t>((Rounds + 6) * Count));
-    // What the frames allocate and free as they go spreads by some 10 KiB; 50 bytes a bill would be 48 KiB.
-    EXPECT_LE(heap() - before, 16 * 1024);
+    ASSERT_EQ(Places(), static_cast<std::size_t>((Rounds + 2) * Count));
+    EXPECT_EQ(objects(), before);
+    std::size_t shown = 0;
+    stage().restingItems().ForEachCell(
+        [&](int, std::span<const RestingItems::Place> places, std::size_t) { shown += places.size(); });
+    EXPECT_LE(shown, RestingItems::MostShownInACell);
 }
 
 TEST_F(RestingTest, MoneyOnTheFloorIsSavedAndComesBackAtRestWhereItLayAndCanAllBeTaken) {
