@@ -11,6 +11,8 @@
 
 #include "app/application.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/model_instances.h"
+#include "engine/graphics/running.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/lookup.h"
@@ -61,6 +63,11 @@ void MeasureDrawing(benchmark::State& state, const std::string& level) {
     FindInScenes<VavuroVero::Stage>()->restingItems().ForEachCell(
         [&](int, std::span<const VavuroVero::RestingItems::Place> places, std::size_t) { shown += places.size(); });
     state.counters["places_shown_" + level] = static_cast<double>(shown);
+    std::size_t roofsOnly = 0;
+    for (const auto& instances : FindAllInScenes<ModelInstances>()) roofsOnly += instances->roofsOnlyCount();
+    state.counters["places_roofs_only_" + level] = static_cast<double>(roofsOnly);
+    // The renderers that the plan visits one by one.
+    state.counters["renderers_" + level] = static_cast<double>(Shared<Running>().renderers.size());
 }
 
 /// The finished, fully staffed shop with its money collected, then left alone while the money piles up: the frame's

@@ -1,61 +1,380 @@
 #include "engine/graphics/model_instances.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/surface.h"
 #include "engine/scene/transform.h"
 
 namespace Engine {
+namespace {
+
+/// How nearly a face must look straight up or down, or level, to count as doing so.
+constexpr float Straight = 0.999f;
+/// How near a corner must be to the outline to lie on it, and how far inside another slab a wall must be.
+constexpr float Tolerance = 0.001f;
+
+Vector3 FaceNormal(const Geometry& geometry, std::size_t first) {
+    const Vector3 sum = geometry.vertices[geometry.indices[first]].normal +
+                        geometry.vertices[geometry.indices[first + 1]].normal +
+                        geometry.vertices[geometry.indices[first + 2]].normal;
+    return Math::SqrLength(sum) > 0 ? glm::normalize(sum) : Vector3(0);
+}
+
+float FaceArea(const Geometry& geometry, std::size_t first) {
+    const Vector3& a = geometry.vertices[geometry.indices[first]].position;
+    const Vector3& b = geometry.vertices[geometry.indices[first + 1]].position;
+    const Vector3& c = geometry.vertices[geometry.indices[first + 2]].position;
+    return glm::length(glm::cross(b - a, c - a)) / 2;
+}
+
+/// Standing upright: turned only about the vertical, and not upside down.
+bool IsUpright(const Matrix4& matrix) {
+    constexpr float Level = 1e-6f;
+    return std::abs(matrix[0].y) < Level && std::abs(matrix[2].y) < Level && std::abs(matrix[1].x) < Level &&
+           std::abs(matrix[1].z) < Level && matrix[1].y > 0;
+}
+
+/// The part of a segment, from 0 to 1, that lies inside a rectangle on the floor, short of its edges.
+struct Rectangle {
+    Vector2 center;
+    Vector2 axes[2];
+    Vector2 extents;
+};
+
+std::optional<std::pair<float, float>> PartInside(Vector2 from, Vector2 to, const Rectangle& rectangle) {
+    float low = 0;
+    float high = 1;
+    for (int i = 0; i < 2; ++i) {
+        const float start = glm::dot(from - rectangle.center, rectangle.axes[i]);
+        const float change = glm::dot(to - rectangle.center, rectangle.axes[i]) - start;
+        const float reach = rectangle.extents[i] - Tolerance;
+        for (const float side : {1.0f, -1.0f}) {
+            // side * (start + t * change) < reach
+            if (std::abs(change) < 1e-9f) {
+                if (side * start >= reach) return std::nullopt;
+                continue;
+            }
+            const float t = (reach - side * start) / (side * change);
+            if (side * change > 0) {
+                high = std::min(high, t);
+            } else {
+                low = std::max(low, t);
+            }
+        }
+    }
+    if (low >= high) return std::nullopt;
+    return std::pair(low, high);
+}
+
+} // namespace
 
 void ModelInstances::SetLook(Ref<ModelRenderer> look) {
     _look = look;
-    if (_look) _look->SetEnabled(false);
+    _slab.reset();
+    _hasFloor = false;
+    _madeFrom = nullptr;
+    if (!_look) return;
+    _look->SetEnabled(false);
+
+    // A slab: every face looks straight up or down, or is a wall on its outline; the walls go all round it at one
+    // height, and a roof at their top covers it.
+    const std::span<const ModelPiece::Section> sections = _look->sections();
+    if (sections.empty()) return;
+    Vector3 low(Math::Infinity);
+    Vector3 high(-Math::Infinity);
+    for (const ModelPiece::Section& section : sections) {
+        for (const Vertex& vertex : section.mesh->geometry.vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+    }
+    // The sides of the outline that a point lies on, one bit each.
+    const auto sidesOf = [&](const Vector3& point) {
+        return unsigned(std::abs(point.x - low.x) < Tolerance) | unsigned(std::abs(point.x - high.x) < Tolerance) << 1 |
+               unsigned(std::abs(point.z - low.z) < Tolerance) << 2 |
+               unsigned(std::abs(point.z - high.z) < Tolerance) << 3;
+    };
+    bool isSlab = true;
+    float wallArea = 0;
+    float bottom = Math::Infinity;
+    float top = -Math::Infinity;
+    std::vector<std::pair<float, float>> roofs;
+    for (const ModelPiece::Section& section : sections) {
+        const Geometry& geometry = section.mesh->geometry;
+        for (std::size_t first = 0; first + 2 < geometry.indices.size(); first += 3) {
+            const Vector3 normal = FaceNormal(geometry, first);
+            if (normal.y >= Straight) {
+                roofs.emplace_back(geometry.vertices[geometry.indices[first]].position.y, FaceArea(geometry, first));
+                continue;
+            }
+            if (normal.y <= -Straight) {
+                _hasFloor = true;
+                continue;
+            }
+            unsigned sides = 0b1111;
+            for (std::size_t corner = first; corner < first + 3; ++corner) {
+                const Vector3& point = geometry.vertices[geometry.indices[corner]].position;
+                sides &= sidesOf(point);
+                bottom = std::min(bottom, point.y);
+                top = std::max(top, point.y);
+            }
+            // A wall stands upright on one side of the outline.
+            isSlab = isSlab && std::abs(normal.y) <= 1 - Straight && sides != 0;
+            wallArea += FaceArea(geometry, first);
+        }
+    }
+    const Vector2 size(high.x - low.x, high.z - low.z);
+    const float height = top - bottom;
+    if (!isSlab || !(height > 0) || std::abs(wallArea - 2 * (size.x + size.y) * height) > 0.01f * wallArea) return;
+    float roofArea = 0;
+    for (const auto& [y, area] : roofs) {
+        if (std::abs(y - top) < Tolerance) roofArea += area;
+    }
+    if (roofArea < 0.99f * size.x * size.y) return;
+    _slab = Slab{{(low.x + high.x) / 2, (low.z + high.z) / 2}, size / 2.0f, bottom, top};
+}
+
+std::size_t ModelInstances::roofsOnlyCount() const {
+    Refresh();
+    std::size_t count = 0;
+    for (const KeptInstances::Block& block : _kept[Roof].blocks) count += block.instances.size();
+    return count;
+}
+
+std::size_t ModelInstances::BlockOf(BlockKey key) {
+    const auto [found, isNew] = _indexOf.emplace(key, _keys.size());
+    if (isNew) {
+        _keys.push_back(key);
+        for (KeptInstances& kept : _kept) kept.blocks.emplace_back();
+        _places.emplace_back();
+        _taken.emplace_back();
+        _isChanged.push_back(false);
+    }
+    return found->second;
+}
+
+void ModelInstances::DropIfEmpty(std::size_t index) {
+    if (!_places[index].empty() || !_taken[index].empty()) return;
+    // The last block takes the place of the one that goes.
+    _indexOf.erase(_keys[index]);
+    if (index + 1 < _keys.size()) {
+        for (KeptInstances& kept : _kept) kept.blocks[index] = std::move(kept.blocks.back());
+        _places[index] = std::move(_places.back());
+        _taken[index] = std::move(_taken.back());
+        _isChanged[index] = _isChanged.back();
+        _keys[index] = _keys.back();
+        _indexOf[_keys[index]] = index;
+    }
+    for (KeptInstances& kept : _kept) kept.blocks.pop_back();
+    _places.pop_back();
+    _taken.pop_back();
+    _isChanged.pop_back();
+    _keys.pop_back();
 }
 
 void ModelInstances::SetBlock(BlockKey key, std::span<const Matrix4> places) {
-    const ModelPiece* piece = _look ? _look->piece() : nullptr;
-    auto found = _indexOf.find(key);
-    if (places.empty() || !piece) {
-        if (found == _indexOf.end()) return;
-        // The last block takes the place of the one that goes.
-        const std::size_t index = found->second;
-        _count -= _places[index].size();
-        _indexOf.erase(found);
-        if (index + 1 < _keys.size()) {
-            _kept.blocks[index] = std::move(_kept.blocks.back());
-            _places[index] = std::move(_places.back());
-            _keys[index] = _keys.back();
-            _indexOf[_keys[index]] = index;
+    const bool isShown = _look && _look->piece() && !places.empty();
+    if (!isShown && !_indexOf.contains(key)) return;
+    const std::size_t index = BlockOf(key);
+    std::vector<Matrix4>& kept = _places[index];
+    _count -= kept.size();
+    if (isShown) {
+        kept.assign(places.begin(), places.end());
+    } else {
+        kept.clear();
+    }
+    _count += kept.size();
+    _isChanged[index] = true;
+    _isAnyChanged = true;
+    DropIfEmpty(index);
+}
+
+void ModelInstances::Take(BlockKey key, ModelRenderer& renderer) {
+    if (renderer._shownBy == this && renderer._shownIn == key) return;
+    if (!_look || !_look->piece() || !renderer.isRunning()) return;
+    if (const auto shower = renderer._shownBy) shower->LetGo(renderer);
+    const std::size_t index = BlockOf(key);
+    _taken[index].emplace_back(renderer);
+    ++_count;
+    renderer.ShowBy(this, key);
+    Moved(key);
+}
+
+void ModelInstances::LetGo(ModelRenderer& renderer) {
+    if (renderer._shownBy != this) return;
+    const BlockKey key = renderer._shownIn;
+    renderer.ShowBy(nullptr, 0);
+    const auto found = _indexOf.find(key);
+    if (found == _indexOf.end()) return;
+    const std::size_t index = found->second;
+    auto& taken = _taken[index];
+    if (const auto at = std::ranges::find(taken, Ref(renderer)); at != taken.end()) {
+        *at = taken.back();
+        taken.pop_back();
+        --_count;
+    }
+    _isChanged[index] = true;
+    _isAnyChanged = true;
+    DropIfEmpty(index);
+}
+
+void ModelInstances::OnDisable() {
+    for (std::size_t index = _keys.size(); index-- > 0;) {
+        for (const Ref<ModelRenderer>& renderer : std::exchange(_taken[index], {})) {
+            renderer->ShowBy(nullptr, 0);
+            --_count;
         }
-        _kept.blocks.pop_back();
-        _places.pop_back();
-        _keys.pop_back();
-        return;
+        _isChanged[index] = true;
+        _isAnyChanged = true;
+        DropIfEmpty(index);
     }
-    if (found == _indexOf.end()) {
-        found = _indexOf.emplace(key, _keys.size()).first;
-        _keys.push_back(key);
-        _kept.blocks.emplace_back();
-        _places.emplace_back();
+    Renderer::OnDisable();
+}
+
+void ModelInstances::Moved(BlockKey key) {
+    if (const auto found = _indexOf.find(key); found != _indexOf.end()) {
+        _isChanged[found->second] = true;
+        _isAnyChanged = true;
     }
-    KeptInstances::Block& block = _kept.blocks[found->second];
-    std::vector<Matrix4>& kept = _places[found->second];
-    _count += places.size() - kept.size();
-    kept.assign(places.begin(), places.end());
-    block.instances.clear();
-    block.bounds = piece->bounds().Transformed(places.front());
-    for (const Matrix4& matrix : places) {
-        block.instances.push_back(Surface{.matrix = matrix}.instance());
-        block.bounds.Include(piece->bounds().Transformed(matrix));
+}
+
+void ModelInstances::Refresh() const {
+    if (!_isAnyChanged) return;
+    _isAnyChanged = false;
+    const ModelPiece* piece = _look ? _look->piece() : nullptr;
+    std::vector<Matrix4> places;
+    std::array<std::vector<Matrix4>, PartCount> parts;
+    for (std::size_t index = 0; index < _keys.size(); ++index) {
+        if (!_isChanged[index]) continue;
+        _isChanged[index] = false;
+        places = _places[index];
+        for (const Ref<ModelRenderer>& renderer : _taken[index]) places.push_back(renderer->transform().localToWorld());
+        for (auto& part : parts) part.clear();
+        Sort(places, parts);
+        for (std::size_t part = 0; part < PartCount; ++part) {
+            KeptInstances::Block& block = _kept[part].blocks[index];
+            block.instances.clear();
+            if (parts[part].empty() || !piece) continue;
+            block.bounds = piece->bounds().Transformed(parts[part].front());
+            for (const Matrix4& matrix : parts[part]) {
+                block.instances.push_back(Surface{.matrix = matrix}.instance());
+                block.bounds.Include(piece->bounds().Transformed(matrix));
+            }
+        }
+    }
+}
+
+void ModelInstances::Sort(std::span<const Matrix4> places, std::array<std::vector<Matrix4>, PartCount>& parts) const {
+    std::vector<bool> upright;
+    upright.reserve(places.size());
+    for (const Matrix4& place : places) upright.push_back(IsUpright(place));
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Part part = !upright[i]                               ? Whole
+                          : _slab && IsWalledIn(i, places, upright) ? Roof
+                          : _hasFloor                               ? Upright
+                                                                    : Whole;
+        parts[part].push_back(places[i]);
+    }
+}
+
+bool ModelInstances::IsWalledIn(std::size_t index, std::span<const Matrix4> places,
+                                const std::vector<bool>& upright) const {
+    const auto rectangleOf = [&](const Matrix4& matrix) {
+        const Vector3 center(matrix * Vector4(_slab->center.x, 0, _slab->center.y, 1));
+        const Vector2 x(matrix[0].x, matrix[0].z);
+        const Vector2 z(matrix[2].x, matrix[2].z);
+        return Rectangle{{center.x, center.z},
+                         {glm::normalize(x), glm::normalize(z)},
+                         {_slab->extents.x * glm::length(x), _slab->extents.y * glm::length(z)}};
+    };
+    const Matrix4& own = places[index];
+    const Rectangle outline = rectangleOf(own);
+    const float ownReach = glm::length(outline.extents);
+    std::vector<Rectangle> around;
+    for (std::size_t other = 0; other < places.size(); ++other) {
+        const Matrix4& matrix = places[other];
+        // Others whose walls stand at the same height.
+        if (other == index || !upright[other] || std::abs(matrix[3].y - own[3].y) > Tolerance ||
+            std::abs(matrix[1].y - own[1].y) > Tolerance * own[1].y) {
+            continue;
+        }
+        const Rectangle rectangle = rectangleOf(matrix);
+        if (glm::distance(rectangle.center, outline.center) < ownReach + glm::length(rectangle.extents))
+            around.push_back(rectangle);
+    }
+    if (around.empty()) return false;
+
+    std::vector<std::pair<float, float>> covered;
+    for (int edge = 0; edge < 4; ++edge) {
+        const auto corner = [&](int which) {
+            const float along[] = {-1, 1, 1, -1};
+            const float across[] = {-1, -1, 1, 1};
+            return outline.center + outline.axes[0] * (along[which % 4] * outline.extents.x) +
+                   outline.axes[1] * (across[which % 4] * outline.extents.y);
+        };
+        const Vector2 from = corner(edge);
+        const Vector2 to = corner(edge + 1);
+        covered.clear();
+        for (const Rectangle& rectangle : around) {
+            if (const auto part = PartInside(from, to, rectangle)) covered.push_back(*part);
+        }
+        std::ranges::sort(covered);
+        float reached = 0;
+        for (const auto& [start, end] : covered) {
+            if (start > reached) break;
+            reached = std::max(reached, end);
+        }
+        if (reached < 1) return false;
+    }
+    return true;
+}
+
+void ModelInstances::MakeParts() {
+    const std::span<const ModelPiece::Section> sections = _look->sections();
+    if (_madeFrom == sections.data()) return;
+    _madeFrom = sections.data();
+    for (auto& meshes : _meshes) meshes.clear();
+    for (const ModelPiece::Section& section : sections) {
+        _meshes[Whole].push_back(section.mesh);
+        for (const Part part : {Upright, Roof}) {
+            const Geometry& whole = section.mesh->geometry;
+            auto mesh = std::make_shared<Mesh>();
+            mesh->shadow = section.mesh->shadow;
+            mesh->bounds = section.mesh->bounds;
+            std::vector<std::uint32_t> madeOf(whole.vertices.size(), UINT32_MAX);
+            for (std::size_t first = 0; first + 2 < whole.indices.size(); first += 3) {
+                const float up = FaceNormal(whole, first).y;
+                if (part == Upright ? up <= -Straight : up < Straight) continue;
+                for (std::size_t corner = first; corner < first + 3; ++corner) {
+                    std::uint32_t& made = madeOf[whole.indices[corner]];
+                    if (made == UINT32_MAX) {
+                        made = static_cast<std::uint32_t>(mesh->geometry.vertices.size());
+                        mesh->geometry.vertices.push_back(whole.vertices[whole.indices[corner]]);
+                    }
+                    mesh->geometry.indices.push_back(made);
+                }
+            }
+            _meshes[part].push_back(std::move(mesh));
+        }
     }
 }
 
 Bounds ModelInstances::bounds() const {
-    if (_kept.blocks.empty()) return {transform().position(), {}};
-    Bounds all = _kept.blocks.front().bounds;
-    for (const KeptInstances::Block& block : _kept.blocks) all.Include(block.bounds);
-    return all;
+    Refresh();
+    std::optional<Bounds> all;
+    for (const KeptInstances& kept : _kept) {
+        for (const KeptInstances::Block& block : kept.blocks) {
+            if (block.instances.empty()) continue;
+            if (all) {
+                all->Include(block.bounds);
+            } else {
+                all = block.bounds;
+            }
+        }
+    }
+    return all.value_or(Bounds{transform().position(), {}});
 }
 
 void ModelInstances::Submit(ViewBuilder& view) {
@@ -69,17 +388,28 @@ void ModelInstances::Submit(ViewBuilder& view) {
         for (const std::vector<Matrix4>& places : _places) {
             for (const Matrix4& matrix : places) _look->SubmitAt(view, matrix, true);
         }
+        for (const auto& taken : _taken) {
+            for (const Ref<ModelRenderer>& renderer : taken) renderer->Submit(view);
+        }
         return;
     }
-    const bool isMirrored = Mirrors(_places.front().front());
-    _kept.sections.clear();
-    for (const ModelPiece::Section& section : sections) {
-        Look look = _look->LookOf(section);
-        look.isMirrored = isMirrored;
-        _kept.sections.push_back({section.mesh.get(), look});
+    Refresh();
+    MakeParts();
+    const bool isMirrored = _places.front().empty() ? Mirrors(_taken.front().front()->transform().localToWorld())
+                                                    : Mirrors(_places.front().front());
+    for (std::size_t part = 0; part < PartCount; ++part) {
+        KeptInstances& kept = _kept[part];
+        kept.sections.clear();
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            const Mesh& mesh = *_meshes[part][i];
+            if (mesh.geometry.indices.empty() && mesh.shadow.indices.empty()) continue;
+            Look look = _look->LookOf(sections[i]);
+            look.isMirrored = isMirrored;
+            kept.sections.push_back({&mesh, look});
+        }
+        kept.castsShadow = _look->castsShadows;
+        view.Add(kept);
     }
-    _kept.castsShadow = _look->castsShadows;
-    view.Add(_kept);
 }
 
 } // namespace Engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -9,9 +12,16 @@
 
 namespace Engine {
 
-/// Shows the look of a model renderer at many places, as one renderer: for many like things that lie still, which need
-/// no object of their own to be seen. Its owner hands the places in block by block, such as a square of floor each, and
-/// hands a block in again when its places change. A block is culled as one, and its instances are kept until then.
+/// Shows the look of a model renderer at many places, as one renderer: for many like things that lie still on
+/// something. Its owner hands the places in block by block, such as a square of floor each, and hands a block in again
+/// when its places change; or it hands over renderers of the same look, each into a block, and this draws them at
+/// their own places, wherever they move, until they are let go. A block is culled as one, and its instances are made
+/// when it is next drawn after a change, and kept until the next.
+///
+/// What lies on something is seen from above. So of a place that stands upright (turned only about the vertical), the
+/// faces that look straight down are not drawn. When the look is a slab, walled all round its outline and roofed, such
+/// as a box, an upright place whose walls lie inside the slabs of others of its block at its own height is seen only
+/// by its faces that look up.
 class ModelInstances final : public Renderer {
 public:
     using BlockKey = std::int64_t;
@@ -21,17 +31,63 @@ public:
     /// Shows the look at these world matrices in place of what the block showed; no matrices take the block away. All
     /// the places of all blocks must turn the look's triangles the same way, mirrored or not.
     void SetBlock(BlockKey key, std::span<const Matrix4> places);
-    /// Of all blocks.
+    /// Draws the renderer, which must be running and show the same look, in the block, in place of its drawing itself.
+    /// It leaves any other block that it was in.
+    void Take(BlockKey key, ModelRenderer& renderer);
+    /// The renderer draws itself again. It is let go by itself when it is switched off.
+    void LetGo(ModelRenderer& renderer);
+    /// Of all blocks, renderers taken included.
     std::size_t count() const { return _count; }
+    /// Of all blocks, those seen only by the faces that look up.
+    std::size_t roofsOnlyCount() const;
 
     Bounds bounds() const override;
     void Submit(ViewBuilder& view) override;
 
 private:
+    friend class ModelRenderer;
+
+    /// Which faces of the look a place shows.
+    enum Part : std::size_t { Whole, Upright, Roof, PartCount };
+    /// The outline and the height of the walls of a look that is a slab, in its own space.
+    struct Slab {
+        Vector2 center;
+        Vector2 extents;
+        float bottom = 0;
+        float top = 0;
+    };
+
+    /// Lets every renderer taken go.
+    void OnDisable() override;
+    /// The block's index, made if need be.
+    std::size_t BlockOf(BlockKey key);
+    /// Takes away the block if it has nothing left.
+    void DropIfEmpty(std::size_t index);
+    /// A renderer in the block has moved.
+    void Moved(BlockKey key);
+    /// Makes the instances of the blocks that have changed.
+    void Refresh() const;
+    /// Sorts the places of a block by the faces that they show.
+    void Sort(std::span<const Matrix4> places, std::array<std::vector<Matrix4>, PartCount>& parts) const;
+    /// Whether the place's walls lie inside the slabs of the others at its height.
+    bool IsWalledIn(std::size_t index, std::span<const Matrix4> places, const std::vector<bool>& upright) const;
+    /// The look's meshes with only the faces of each part, made again when its meshes change.
+    void MakeParts();
+
     Ref<ModelRenderer> _look;
-    KeptInstances _kept;
-    /// The places of each block, as given, in the order of `_kept.blocks`.
+    std::optional<Slab> _slab;
+    /// Whether any of its faces looks straight down.
+    bool _hasFloor = false;
+    /// What the meshes of the parts were made from.
+    const ModelPiece::Section* _madeFrom = nullptr;
+    std::array<std::vector<std::shared_ptr<Mesh>>, PartCount> _meshes;
+    /// Made when drawn.
+    mutable std::array<KeptInstances, PartCount> _kept;
+    /// Of each block, in the order of the blocks of each part: the places as given, and the renderers taken.
     std::vector<std::vector<Matrix4>> _places;
+    std::vector<std::vector<Ref<ModelRenderer>>> _taken;
+    mutable std::vector<bool> _isChanged;
+    mutable bool _isAnyChanged = false;
     std::unordered_map<BlockKey, std::size_t> _indexOf;
     std::vector<BlockKey> _keys;
     std::size_t _count = 0;

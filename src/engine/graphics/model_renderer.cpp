@@ -4,6 +4,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/time.h"
+#include "engine/graphics/model_instances.h"
 #include "engine/graphics/view_builder.h"
 #include "engine/scene/scene_object.h"
 
@@ -27,6 +28,22 @@ void ModelRenderer::Describe(Fields<ModelRenderer>& fields) {
 void ModelRenderer::OnCreate() {
     // A misspelt piece must be reported by runs that never draw, too.
     piece();
+}
+
+void ModelRenderer::OnDisable() {
+    if (const auto shower = _shownBy) shower->LetGo(*this);
+    Renderer::OnDisable();
+}
+
+void ModelRenderer::ShowBy(Ref<ModelInstances> shower, std::int64_t block) {
+    _shownBy = shower;
+    _shownIn = block;
+    SetDrawnElsewhere(bool(shower));
+    if (shower) WatchTransform();
+}
+
+void ModelRenderer::OnMoved() {
+    if (const auto shower = _shownBy) shower->Moved(_shownIn);
 }
 
 const ModelPiece* ModelRenderer::piece() const {

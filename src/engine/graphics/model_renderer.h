@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/graphics/model.h"
 #include "engine/graphics/renderer.h"
 
 namespace Engine {
+
+class ModelInstances;
 
 /// Shows a model, or one piece of it.
 class ModelRenderer final : public Renderer {
@@ -31,11 +34,19 @@ public:
     bool castsShadows = true;
     bool receivesShadows = true;
 
+    /// The `ModelInstances` that draws it for now, if any.
+    Ref<ModelInstances> shownBy() const { return _shownBy; }
+
 private:
+    friend class ModelInstances;
     friend class Palette;
 
     void OnCreate() override;
+    void OnDisable() override;
+    void OnMoved() override;
     void OnParentChanged() override { _sections = nullptr; }
+    /// Null to draw it by itself again.
+    void ShowBy(Ref<ModelInstances> shower, std::int64_t block);
     size_t slotCount() const override;
     Material& DefaultMaterial(size_t slot) const override;
     NamedColors CollectColors() const;
@@ -48,6 +59,9 @@ private:
     const std::vector<ModelPiece::Section>* _sections = nullptr;
     Matrix4 _lastMatrix{0};
     int _lastMoveFrame = 0;
+    Ref<ModelInstances> _shownBy;
+    /// Its block there.
+    std::int64_t _shownIn = 0;
 };
 
 /// Replaces named colours in every model on and below its object. A nearer palette wins over a further one.

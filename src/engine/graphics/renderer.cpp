@@ -13,24 +13,34 @@ void Renderer::Describe(Fields<Renderer>& fields) {
     fields.Add("sortingOrder", &Renderer::sortingOrder);
 }
 
-void Renderer::OnEnable() {
-    auto& renderers = Shared<Running>().renderers;
-    _runningIndex = renderers.size();
-    renderers.push_back({this, gameObject().layer()});
-}
+void Renderer::OnEnable() { List(!_isDrawnElsewhere); }
 
 void Renderer::OnDisable() {
+    _isDrawnElsewhere = false;
+    List(false);
+}
+
+void Renderer::SetDrawnElsewhere(bool isDrawnElsewhere) {
+    _isDrawnElsewhere = isDrawnElsewhere;
+    if (isRunning()) List(!isDrawnElsewhere);
+}
+
+void Renderer::List(bool isListed) {
+    if (isListed == _isListed) return;
+    _isListed = isListed;
     auto& renderers = Shared<Running>().renderers;
+    if (isListed) {
+        _runningIndex = renderers.size();
+        renderers.push_back({this, gameObject().layer()});
+        return;
+    }
     renderers[_runningIndex] = renderers.back();
     renderers.back().renderer->_runningIndex = _runningIndex;
     renderers.pop_back();
 }
 
 void Renderer::OnLayerChanged() {
-    auto& renderers = Shared<Running>().renderers;
-    if (_runningIndex < renderers.size() && renderers[_runningIndex].renderer == this) {
-        renderers[_runningIndex].layer = gameObject().layer();
-    }
+    if (_isListed) Shared<Running>().renderers[_runningIndex].layer = gameObject().layer();
 }
 
 Material& Renderer::MaterialAt(size_t slot) const {

@@ -39,6 +39,9 @@ protected:
     void OnDisable() override;
     void OnLayerChanged() override;
 
+    /// Leaves it out of the renderers that cameras visit while another draws it for it. Switching it off ends that.
+    void SetDrawnElsewhere(bool isDrawnElsewhere);
+
     Material& MaterialAt(size_t slot) const;
     /// The first slot's look, as flat pictures take it: unlit, blended and seen from both sides.
     Look FlatLook() const;
@@ -51,7 +54,11 @@ private:
     std::vector<Ref<Material>> _materials;
     std::unique_ptr<Material> _own;
     bool _usesOwn = false;
+    bool _isDrawnElsewhere = false;
+    bool _isListed = false;
     size_t _runningIndex = 0;
+
+    void List(bool isListed);
 };
 
 } // namespace Engine

@@ -60,14 +60,14 @@ template <class IsSeen>
 void ViewBuilder::PlanKept(const KeptInstances& kept, std::vector<Draw>& draws, bool isShadow, IsSeen isSeen) {
     const auto first = uint32_t(_plan.instances.size());
     for (const KeptInstances::Block& block : kept.blocks) {
-        if (isSeen(block.bounds))
+        if (!block.instances.empty() && isSeen(block.bounds))
             _plan.instances.insert(_plan.instances.end(), block.instances.begin(), block.instances.end());
     }
     const auto count = uint32_t(_plan.instances.size()) - first;
     if (count == 0) return;
     for (const auto& [mesh, look] : kept.sections) {
         if (!isShadow) {
-            draws.push_back({&mesh->geometry, look, first, count});
+            if (!mesh->geometry.indices.empty()) draws.push_back({&mesh->geometry, look, first, count});
         } else if (!mesh->shadow.indices.empty()) {
             draws.push_back({&mesh->shadow, {.isMirrored = look.isMirrored}, first, count});
         }

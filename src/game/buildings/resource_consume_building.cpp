@@ -55,6 +55,7 @@ void ResourceConsumeBuilding::Describe(Fields<ResourceConsumeBuilding>& fields) 
 void ResourceConsumeBuilding::Init(Stage& stage) {
     ReplacableResourceConsumeBuilding::Init(stage);
     _nextConsumedTime = _consumeTime;
+    if (_rewardStackController) _rewardStackController->DrawTogether();
     if (const auto data = stage.TryGetData(*this); data && _rewardStackController) {
         _tipOverflow.Add(data->rewardResourceIds);
         _tipOverflow.Add(data->waitingRewardResources);

@@ -88,7 +88,10 @@ void StackCashRegisterBuilding::Init(Stage& stage) {
     if (!_resourceStackController && !_rewardStackController)
         _resourceStackController = FindInChildren<StackController>();
     _resourceStackController->Init(stage, nullptr);
-    if (_rewardStackController) _rewardStackController->Init(stage, nullptr);
+    if (_rewardStackController) {
+        _rewardStackController->Init(stage, nullptr);
+        _rewardStackController->DrawTogether();
+    }
     UpdateMaxStack();
     HideTextBalloon();
     if (_disturbActionSpot) _disturbActionSpot->Hide();

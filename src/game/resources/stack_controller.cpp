@@ -1,8 +1,11 @@
 #include "game/resources/stack_controller.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/shared.h"
 #include "engine/graphics/debug_lines.h"
+#include "engine/graphics/model_instances.h"
 #include "engine/ui/canvas.h"
 #include "game/characters/character.h"
 #include "game/resources/resource_object.h"
@@ -12,6 +15,13 @@
 namespace VavuroVero {
 
 using namespace Engine;
+
+namespace {
+
+/// How many items of a column are drawn together as one block, which is culled as one.
+constexpr int LayersInABlock = 16;
+
+} // namespace
 
 void StackController::Describe(Fields<StackController>& fields) {
     fields.Add("_carryRoot", &StackController::_carryRoot);
@@ -68,6 +78,7 @@ void StackController::CompleteStack(StackableObject& stacked) {
     stacked.transform().SetParent(carryRoot());
     stacked.Stack();
     AlignNewest(false);
+    DrawTogetherFrom(Count() - 1);
     onStackEvent(*this, stacked);
 }
 
@@ -122,16 +133,23 @@ bool StackController::RestoreAndOffer(std::span<const int> ids, Capacity capacit
 }
 
 void StackController::Remove(StackableObject& carriableObject, bool withoutAlign) {
+    // Those above it move down into new places.
+    const int landed = _stackedList.IndexOf(carriableObject);
     if (!_stackedList.Remove(carriableObject)) return;
     if (const int reserved = _reservedList.IndexOf(carriableObject); reserved >= 0) {
         _reservedList.RemoveAt(reserved);
         _reservedIds.erase(_reservedIds.begin() + reserved);
     }
     std::erase(_resources, Ref<IResource>(carriableObject.TryGetResourceObject()));
+    if (const auto renderer = carriableObject.Find<ModelRenderer>(); renderer && renderer->shownBy())
+        renderer->shownBy()->LetGo(*renderer);
     carriableObject.Remove();
     carriableObject.transform().SetParent(_stage ? &_stage->transform() : nullptr);
     Align(true);
-    if (!withoutAlign) Align(false);
+    if (!withoutAlign) {
+        Align(false);
+        DrawTogetherFrom(landed);
+    }
     onRemoveStackEvent(*this, carriableObject);
 }
 
@@ -220,6 +238,27 @@ void StackController::AlignNewest(bool isSimulate) {
     }
     tops[column].y += item->stackedBounds().size.y;
     if (isSimulate) _reservedScore += item->stackScore();
+}
+
+void StackController::DrawTogetherFrom(int first) {
+    if (!_isDrawnTogether) return;
+    const auto columns = static_cast<int>(basePoints().size());
+    for (int index = std::max(first, 0); index < Count(); ++index) {
+        const Ref<StackableObject>& item = _stackedList[index];
+        const auto resource = item->TryGetResourceObject();
+        const auto renderer = item->Find<ModelRenderer>();
+        if (!resource || !renderer || !renderer->isRunning()) continue;
+        Ref<ModelInstances>& drawer = _drawers[resource->id()];
+        if (!drawer) {
+            const auto drawn = SceneObject::Create(fmt::format("Drawn {}", resource->id()), transform());
+            drawn->Add<ModelRenderer>([&](ModelRenderer& look) { look.ShowAs(*renderer); });
+            drawer = drawn->Add<ModelInstances>();
+            drawer->SetLook(drawn->Find<ModelRenderer>());
+        }
+        const int column = index % columns;
+        const int layers = index / columns / LayersInABlock;
+        drawer->Take(static_cast<ModelInstances::BlockKey>(column) << 32 | layers, *renderer);
+    }
 }
 
 } // namespace VavuroVero

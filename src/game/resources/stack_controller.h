@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "game/characters/controller.h"
@@ -12,6 +13,7 @@
 namespace Engine {
 class AudioClip;
 class AudioSource;
+class ModelInstances;
 } // namespace Engine
 
 namespace VavuroVero {
@@ -68,6 +70,9 @@ public:
     int maxStack() const { return _maxStack; }
     void SetMaxStack(int maxStack) { _maxStack = maxStack; }
     void SetSoundEnable(bool isEnabled) { _soundEnable = isEnabled; }
+    /// From now on the items that land are drawn together, by id, a few layers of a column to a block: a pile of
+    /// hundreds then costs the frame no renderer for each.
+    void DrawTogether() { _isDrawnTogether = true; }
     void SetCustomStackCheck(CustomStackCheckDelegate check) { _customStackCheck = std::move(check); }
     void RemoveCustomStackCheck() { _customStackCheck = nullptr; }
 
@@ -104,6 +109,8 @@ private:
     void Align(bool isSimulate);
     /// The same when the newest item is the only change since the last alignment: the others keep their places.
     void AlignNewest(bool isSimulate);
+    /// Hands the landed items from that one on to be drawn together, each with those near it in its column.
+    void DrawTogetherFrom(int first);
 
     Engine::Ref<Engine::Transform> _carryRoot;
     /// The only column when `_carryBasePoints` is empty.
@@ -127,6 +134,9 @@ private:
     Engine::Ref<Engine::AudioSource> _audioSource;
     CustomStackCheckDelegate _customStackCheck;
     bool _soundEnable = true;
+    bool _isDrawnTogether = false;
+    /// What draws the items of each id.
+    std::map<int, Engine::Ref<Engine::ModelInstances>> _drawers;
 };
 
 /// Keeps a stack silent while it lives, for filling it from a save.

@@ -8,6 +8,7 @@
 #include "engine/graphics/model_instances.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/quality.h"
+#include "engine/graphics/running.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "support/picture_test.h"
@@ -237,6 +238,77 @@ TEST_F(DrawingTest, InstancesLookAsTheirModelWouldAtEachPlaceAndShareItsDrawCall
         Destroy(shown);
         Destroy(palette->gameObject());
     }
+}
+
+TEST_F(DrawingTest, InstancesDrawOnlyTheFacesThatCanBeSeenOfWhatLiesOnOthersAndLookTheSame) {
+    // Seen from above and in front, as the shop's camera sees its floor, by a light that shades each side apart.
+    SetScreenSize({300, 300});
+    camera->transform().SetPosition({0.3f, 5, -3.8f});
+    camera->transform().SetEulerAngles({50, 0, 0});
+    camera->isOrthographic = false;
+    Spawn<Light>(R"({"rotation": [60, 30, 0], "components": {"Light": {}}})");
+    WriteContent("Lit.json", R"({"type": "Material"})");
+    // A slab with a lighter card on it, such as a bill.
+    const auto look =
+        Show(R"({"box": [1, 0.1, 0.6], "on": [0, 0, 0], "color": "#1a6"}, {"plane": [0.8, 0.4], "at": [0, 0.12, 0],
+            "color": "#efe"})",
+             {0, -20, 0}, R"("material": "Lit")");
+    look->SetEnabled(false);
+    // Fifty lying over one another at one height, a column of ten lying on one another, and two tilted ones.
+    std::vector<std::pair<Vector3, Quaternion>> lying;
+    for (int i = 0; i < 50; ++i) {
+        lying.emplace_back(Vector3(-2 + 0.9f * std::sin(float(i) * 2.4f) + 0.02f * float(i), 0,
+                                   0.6f * std::cos(float(i) * 1.7f) + 0.01f * float(i % 7)),
+                           Math::AngleAxis(float(i % 3) * 35, Axis::Up));
+    }
+    for (int i = 0; i < 10; ++i) lying.emplace_back(Vector3(1.5f, 0.15f * float(i), 0), Math::AngleAxis(20, Axis::Up));
+    for (const float tilt : {-30.0f, 40.0f})
+        lying.emplace_back(Vector3(3, 0.5f, tilt / 30), Math::AngleAxis(tilt, Axis::Right));
+    std::vector<Matrix4> places;
+    std::vector<Ref<ModelRenderer>> copies;
+    for (const auto& [at, turn] : lying) {
+        places.push_back(Math::Compose(at, turn, Vector3(1)));
+        const auto copy = copies.emplace_back(Instantiate(look));
+        copy->SetEnabled(true);
+        copy->transform().SetPosition(at);
+        copy->transform().SetRotation(turn);
+    }
+    RunFor(1);
+    const Bitmap whole = Shoot();
+    const std::size_t running = Shared<Running>().renderers.size();
+
+    const auto shown = SceneObject::Create("Instances");
+    const auto instances = shown->Add<ModelInstances>();
+    const auto ownLook = Instantiate(look, shown->transform());
+    ownLook->SetEnabled(true);
+    instances->SetLook(ownLook);
+    // The renderers, taken over a block each: the heap, the column and the tilted ones.
+    for (std::size_t i = 0; i < copies.size(); ++i) instances->Take(i < 50 ? 0 : i < 60 ? 1 : 2, *copies[i]);
+    EXPECT_EQ(Shared<Running>().renderers.size(), running - copies.size() + 1) << "the taken are visited no more";
+    const Bitmap taken = Shoot();
+    EXPECT_EQ(taken.pixels(), whole.pixels());
+    // Of the heap, those whose sides lie inside others are seen by their tops alone; of the column, none is.
+    EXPECT_GT(instances->roofsOnlyCount(), 10u);
+    EXPECT_LT(instances->roofsOnlyCount(), 50u);
+
+    // One that moves is drawn where it is; one switched off is not drawn, and draws itself once it is on again.
+    const Vector3 away(-1, 0, -2.5f);
+    copies[55]->transform().SetPosition(away);
+    EXPECT_THAT(At(Shoot(), away + Vector3(0, 0.12f, 0)), testing::Not(LooksLike(Colors::Black)));
+    copies[55]->gameObject().SetActive(false);
+    EXPECT_EQ(instances->count(), copies.size() - 1);
+    EXPECT_THAT(At(Shoot(), away + Vector3(0, 0.12f, 0)), LooksLike(Colors::Black));
+    copies[55]->gameObject().SetActive(true);
+    EXPECT_FALSE(copies[55]->shownBy());
+    EXPECT_THAT(At(Shoot(), away + Vector3(0, 0.12f, 0)), testing::Not(LooksLike(Colors::Black)));
+    copies[55]->transform().SetPosition(lying[55].first);
+
+    // The same places handed in as matrices look the same too; let go, the renderers draw themselves again.
+    for (const auto& copy : copies) instances->LetGo(*copy);
+    EXPECT_EQ(Shared<Running>().renderers.size(), running + 1);
+    for (const auto& copy : copies) copy->SetEnabled(false);
+    instances->SetBlock(0, places);
+    EXPECT_EQ(Shoot().pixels(), whole.pixels());
 }
 
 TEST_F(DrawingTest, TheNearestPaletteColoursAModel) {

@@ -1,5 +1,10 @@
+#include <ranges>
+
 #include <fmt/format.h>
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/model_instances.h"
+#include "engine/graphics/running.h"
 #include "game/buildings/action_spot.h"
 #include "game/buildings/resource_consume_building.h"
 #include "game/buildings/stack_cash_register_building.h"
@@ -269,6 +274,73 @@ TEST_F(SellingTest, APaymentOntoAPileThatNeverFillsWaitsAsACountOnceThePileShows
     PutAt("Takings");
     RunFor(3);
     EXPECT_EQ(money(), before + most + 15);
+}
+
+TEST_F(SellingTest, PilesOfMoneyCostTheFrameNoRendererForEachBillAndLookAsTheirBillsWouldEachDrawn) {
+    const auto ids = [](int count) { return fmt::format("[{}]", fmt::join(std::vector(count, Money), ",")); };
+    OpenCounter("", true,
+                fmt::format(R"({{
+        "_stackCashRegisters": {{"_list": [{{"_key": "Counter", "_value": {{"_rewardResourceIds": {}}}}}]}},
+        "_resourceConsumes": {{"_list": [{{"_key": "Table", "_value": {{"_rewardResourceIds": {}}}}}]}}}})",
+                            ids(300), ids(200)));
+    Put({-2, 0, -1});
+    RunFor(1);
+    const auto piled = [](std::string_view name) {
+        std::vector<Ref<ModelRenderer>> renderers;
+        for (const auto& item : Named<StackController>(name).GetStacks())
+            renderers.push_back(item->Find<ModelRenderer>());
+        return renderers;
+    };
+    const auto bills = [&] {
+        auto all = piled("Takings");
+        std::ranges::copy(piled("Tips"), std::back_inserter(all));
+        return all;
+    }();
+    ASSERT_EQ(bills.size(), 500u);
+    EXPECT_TRUE(std::ranges::all_of(bills, [](const auto& bill) { return bool(bill->shownBy()); }));
+    const std::size_t running = Shared<Running>().renderers.size();
+    const Bitmap together = Shoot();
+
+    for (const auto& bill : bills) bill->shownBy()->LetGo(*bill);
+    EXPECT_EQ(Shared<Running>().renderers.size(), running + bills.size());
+    const Bitmap apart = Shoot();
+    // Within the piles: the customers and the player go on moving meanwhile.
+    const Camera& camera = *Shared<Running>().cameras.front();
+    std::size_t differ = 0;
+    std::size_t compared = 0;
+    for (const std::string_view pile : {"Takings", "Tips"}) {
+        Vector2 low(Math::Infinity);
+        Vector2 high(-Math::Infinity);
+        for (const auto& item : Named<StackController>(pile).GetStacks()) {
+            const Vector2 pixel(camera.WorldToScreenPoint(item->transform().position()));
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+        }
+        for (int y = Math::FloorToInt(low.y) - 10; y <= Math::FloorToInt(high.y) + 10; ++y) {
+            for (int x = Math::FloorToInt(low.x) - 10; x <= Math::FloorToInt(high.x) + 10; ++x) {
+                ++compared;
+                differ += apart.At(x, y) != together.At(x, y);
+            }
+        }
+    }
+    EXPECT_GT(compared, 5000u);
+    EXPECT_LT(differ, 10u) << "of " << compared << " pixels";
+
+    // Bills taken off a pile are drawn by themselves as they fly; those left are drawn together again.
+    PutAt("Takings");
+    RunFrames(2);
+    const auto& takings = Named<StackController>("Takings");
+    int flying = 0;
+    for (const auto& bill : bills) {
+        const auto& left = takings.GetStacks();
+        const bool isPiled = std::ranges::find(left, bill->Find<StackableObject>()) != left.end();
+        flying += !isPiled && bill->gameObject().isActiveInHierarchy();
+        if (isPiled || bill->gameObject().isActiveInHierarchy()) {
+            EXPECT_EQ(bool(bill->shownBy()), isPiled);
+        }
+    }
+    EXPECT_GT(flying, 0);
+    EXPECT_TRUE(RunUntil([&] { return money() == 300; }, 30));
 }
 
 TEST_F(SellingTest, ACallerHoldsTheQueueUpUntilThePlayerStepsInOrTimeRunsOut) {
