@@ -10,6 +10,7 @@
 #include <malloc.h>
 
 #include "app/application.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/model_instances.h"
 #include "engine/graphics/running.h"
@@ -36,10 +37,9 @@ bool IsMoneyMoving() {
     return isMoving;
 }
 
-/// Draws the screen nine times through the software renderer and reports the medians: the processor time that the main
-/// thread takes to plan a frame (what a phone's processor would pay), and that of the whole drawn frame. With
-/// TARNWICK_PICTURES set to a folder, the picture is written there too.
-void MeasureDrawing(benchmark::State& state, const std::string& level) {
+/// Draws the screen nine times through the software renderer and gives the medians: the processor time that the main
+/// thread takes to plan a frame (what a phone's processor would pay), and that of the whole drawn frame.
+std::pair<double, double> DrawNine() {
     auto& graphics = Shared<Graphics>();
     graphics.Capture();
     std::vector<double> plans;
@@ -52,11 +52,20 @@ void MeasureDrawing(benchmark::State& state, const std::string& level) {
     }
     std::ranges::sort(plans);
     std::ranges::sort(frames);
+    return {plans[plans.size() / 2], frames[frames.size() / 2]};
+}
+
+/// The drawn frame's figures; with TARNWICK_PICTURES set to a folder, the picture is written there too. With money
+/// lying, the same frame is drawn again with the money left out of the camera's sight, for what the rest of that shop
+/// costs: left alone, it has more customers waiting than the shop just collected.
+void MeasureDrawing(benchmark::State& state, const std::string& level) {
+    auto& graphics = Shared<Graphics>();
+    const auto [plan, drawn] = DrawNine();
     if (const char* folder = std::getenv("TARNWICK_PICTURES")) {
         graphics.Capture().WritePng(std::filesystem::path(folder) / fmt::format("MoneyPilingUp_{}.png", level));
     }
-    state.counters["plan_us_" + level] = plans[plans.size() / 2];
-    state.counters["drawn_ms_" + level] = frames[frames.size() / 2];
+    state.counters["plan_us_" + level] = plan;
+    state.counters["drawn_ms_" + level] = drawn;
     state.counters["draw_calls_" + level] = graphics.stats().drawCalls;
     state.counters["triangles_" + level] = graphics.stats().triangles;
     std::size_t shown = 0;
@@ -68,6 +77,15 @@ void MeasureDrawing(benchmark::State& state, const std::string& level) {
     state.counters["places_roofs_only_" + level] = static_cast<double>(roofsOnly);
     // The renderers that the plan visits one by one.
     state.counters["renderers_" + level] = static_cast<double>(Shared<Running>().renderers.size());
+    if (shown == 0) return;
+
+    Camera& eye = *Camera::Main();
+    const LayerMask seen = eye.cullingMask;
+    eye.cullingMask.bits &= ~LayerMask::Of({"Money"}).bits;
+    const auto [unseenPlan, unseenDrawn] = DrawNine();
+    eye.cullingMask = seen;
+    state.counters["plan_us_" + level + "_unseen"] = unseenPlan;
+    state.counters["drawn_ms_" + level + "_unseen"] = unseenDrawn;
 }
 
 /// The finished, fully staffed shop with its money collected, then left alone while the money piles up: the frame's

@@ -29,6 +29,12 @@ float FaceArea(const Geometry& geometry, std::size_t first) {
     return glm::length(glm::cross(b - a, c - a)) / 2;
 }
 
+/// The sides of a slab's outline that a point lies on, one bit each: x low and high, then z low and high.
+unsigned SidesOfOutline(Vector2 low, Vector2 high, const Vector3& point) {
+    return unsigned(std::abs(point.x - low.x) < Tolerance) | unsigned(std::abs(point.x - high.x) < Tolerance) << 1 |
+           unsigned(std::abs(point.z - low.y) < Tolerance) << 2 | unsigned(std::abs(point.z - high.y) < Tolerance) << 3;
+}
+
 /// Standing upright: turned only about the vertical, and not upside down.
 bool IsUpright(const Matrix4& matrix) {
     constexpr float Level = 1e-6f;
@@ -90,12 +96,6 @@ void ModelInstances::SetLook(Ref<ModelRenderer> look) {
             high = glm::max(high, vertex.position);
         }
     }
-    // The sides of the outline that a point lies on, one bit each.
-    const auto sidesOf = [&](const Vector3& point) {
-        return unsigned(std::abs(point.x - low.x) < Tolerance) | unsigned(std::abs(point.x - high.x) < Tolerance) << 1 |
-               unsigned(std::abs(point.z - low.z) < Tolerance) << 2 |
-               unsigned(std::abs(point.z - high.z) < Tolerance) << 3;
-    };
     bool isSlab = true;
     float wallArea = 0;
     float bottom = Math::Infinity;
@@ -113,10 +113,10 @@ void ModelInstances::SetLook(Ref<ModelRenderer> look) {
                 _hasFloor = true;
                 continue;
             }
-            unsigned sides = 0b1111;
+            unsigned sides = AllWalls;
             for (std::size_t corner = first; corner < first + 3; ++corner) {
                 const Vector3& point = geometry.vertices[geometry.indices[corner]].position;
-                sides &= sidesOf(point);
+                sides &= SidesOfOutline({low.x, low.z}, {high.x, high.z}, point);
                 bottom = std::min(bottom, point.y);
                 top = std::max(top, point.y);
             }
@@ -151,6 +151,7 @@ std::size_t ModelInstances::BlockOf(BlockKey key) {
         _places.emplace_back();
         _taken.emplace_back();
         _isChanged.push_back(false);
+        _columns.emplace_back();
     }
     return found->second;
 }
@@ -164,6 +165,7 @@ void ModelInstances::DropIfEmpty(std::size_t index) {
         _places[index] = std::move(_places.back());
         _taken[index] = std::move(_taken.back());
         _isChanged[index] = _isChanged.back();
+        _columns[index] = _columns.back();
         _keys[index] = _keys.back();
         _indexOf[_keys[index]] = index;
     }
@@ -171,6 +173,7 @@ void ModelInstances::DropIfEmpty(std::size_t index) {
     _places.pop_back();
     _taken.pop_back();
     _isChanged.pop_back();
+    _columns.pop_back();
     _keys.pop_back();
 }
 
@@ -253,6 +256,7 @@ void ModelInstances::Refresh() const {
         for (const Ref<ModelRenderer>& renderer : _taken[index]) places.push_back(renderer->transform().localToWorld());
         for (auto& part : parts) part.clear();
         Sort(places, parts);
+        _columns[index] = ColumnOf(parts[Upright]);
         for (std::size_t part = 0; part < PartCount; ++part) {
             KeptInstances::Block& block = _kept[part].blocks[index];
             block.instances.clear();
@@ -335,30 +339,79 @@ void ModelInstances::MakeParts() {
     const std::span<const ModelPiece::Section> sections = _look->sections();
     if (_madeFrom == sections.data()) return;
     _madeFrom = sections.data();
-    for (auto& meshes : _meshes) meshes.clear();
+    // An upright slab comes in a form for each choice of the walls that are drawn, one bit a side.
+    const std::size_t uprightForms = _slab ? AllWalls + 1 : 1;
+    for (std::size_t part = 0; part < PartCount; ++part) {
+        _meshes[part].assign(part == Upright ? uprightForms : 1, {});
+    }
+    const auto sideOf = [&](const Geometry& geometry, std::size_t first) {
+        unsigned sides = AllWalls;
+        for (std::size_t corner = first; corner < first + 3; ++corner) {
+            const Vector3& point = geometry.vertices[geometry.indices[corner]].position;
+            sides &= SidesOfOutline(_slab->center - _slab->extents, _slab->center + _slab->extents, point);
+        }
+        return sides;
+    };
     for (const ModelPiece::Section& section : sections) {
-        _meshes[Whole].push_back(section.mesh);
+        _meshes[Whole][0].push_back(section.mesh);
         for (const Part part : {Upright, Roof}) {
-            const Geometry& whole = section.mesh->geometry;
-            auto mesh = std::make_shared<Mesh>();
-            mesh->shadow = section.mesh->shadow;
-            mesh->bounds = section.mesh->bounds;
-            std::vector<std::uint32_t> madeOf(whole.vertices.size(), UINT32_MAX);
-            for (std::size_t first = 0; first + 2 < whole.indices.size(); first += 3) {
-                const float up = FaceNormal(whole, first).y;
-                if (part == Upright ? up <= -Straight : up < Straight) continue;
-                for (std::size_t corner = first; corner < first + 3; ++corner) {
-                    std::uint32_t& made = madeOf[whole.indices[corner]];
-                    if (made == UINT32_MAX) {
-                        made = static_cast<std::uint32_t>(mesh->geometry.vertices.size());
-                        mesh->geometry.vertices.push_back(whole.vertices[whole.indices[corner]]);
+            for (std::size_t form = 0; form < _meshes[part].size(); ++form) {
+                const Geometry& whole = section.mesh->geometry;
+                auto mesh = std::make_shared<Mesh>();
+                mesh->shadow = section.mesh->shadow;
+                mesh->bounds = section.mesh->bounds;
+                std::vector<std::uint32_t> madeOf(whole.vertices.size(), UINT32_MAX);
+                for (std::size_t first = 0; first + 2 < whole.indices.size(); first += 3) {
+                    const float up = FaceNormal(whole, first).y;
+                    if (part == Upright ? up <= -Straight : up < Straight) continue;
+                    if (part == Upright && _slab && up < Straight && (sideOf(whole, first) & form) == 0) continue;
+                    for (std::size_t corner = first; corner < first + 3; ++corner) {
+                        std::uint32_t& made = madeOf[whole.indices[corner]];
+                        if (made == UINT32_MAX) {
+                            made = static_cast<std::uint32_t>(mesh->geometry.vertices.size());
+                            mesh->geometry.vertices.push_back(whole.vertices[whole.indices[corner]]);
+                        }
+                        mesh->geometry.indices.push_back(made);
                     }
-                    mesh->geometry.indices.push_back(made);
                 }
+                _meshes[part][form].push_back(std::move(mesh));
             }
-            _meshes[part].push_back(std::move(mesh));
         }
     }
+}
+
+std::optional<ModelInstances::Column> ModelInstances::ColumnOf(std::span<const Matrix4> places) const {
+    if (!_slab || places.empty()) return std::nullopt;
+    // One above another, each turned and sized as the first, so that each wall stands in one plane for them all.
+    const Matrix4& first = places.front();
+    for (const Matrix4& place : places) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (Math::SqrLength(Vector3(place[axis] - first[axis])) > 1e-10f) return std::nullopt;
+        }
+        if (std::abs(place[3].x - first[3].x) > 1e-5f || std::abs(place[3].z - first[3].z) > 1e-5f) return std::nullopt;
+    }
+    const Vector3 center(first * Vector4(_slab->center.x, _slab->bottom, _slab->center.y, 1));
+    Column column;
+    for (std::size_t side = 0; side < column.walls.size(); ++side) {
+        Vector2 local = _slab->center;
+        const float sign = side % 2 == 0 ? -1.0f : 1.0f;
+        local[side / 2] += sign * _slab->extents[side / 2];
+        const Vector3 point(first * Vector4(local.x, _slab->bottom, local.y, 1));
+        column.walls[side] = {point, point - center};
+    }
+    return column;
+}
+
+std::size_t ModelInstances::FormFacing(const Column& column, const Viewpoint& viewpoint) {
+    std::size_t form = 0;
+    for (std::size_t side = 0; side < column.walls.size(); ++side) {
+        const auto& [point, outward] = column.walls[side];
+        // A wall whose plane has the eye behind it shows its back, which is not drawn.
+        const float facing = viewpoint.isOrthographic ? -glm::dot(viewpoint.forward(), outward)
+                                                      : glm::dot(viewpoint.position - point, outward);
+        if (facing >= 0) form |= std::size_t{1} << side;
+    }
+    return form;
 }
 
 Bounds ModelInstances::bounds() const {
@@ -399,17 +452,26 @@ void ModelInstances::Submit(ViewBuilder& view) {
                                                     : Mirrors(_places.front().front());
     for (std::size_t part = 0; part < PartCount; ++part) {
         KeptInstances& kept = _kept[part];
-        kept.sections.clear();
-        for (std::size_t i = 0; i < sections.size(); ++i) {
-            const Mesh& mesh = *_meshes[part][i];
-            if (mesh.geometry.indices.empty() && mesh.shadow.indices.empty()) continue;
-            Look look = _look->LookOf(sections[i]);
-            look.isMirrored = isMirrored;
-            kept.sections.push_back({&mesh, look});
+        kept.forms.assign(_meshes[part].size(), {});
+        for (std::size_t form = 0; form < kept.forms.size(); ++form) {
+            for (std::size_t i = 0; i < sections.size(); ++i) {
+                const Mesh& mesh = *_meshes[part][form][i];
+                if (mesh.geometry.indices.empty() && mesh.shadow.indices.empty()) continue;
+                Look look = _look->LookOf(sections[i]);
+                look.isMirrored = isMirrored;
+                kept.forms[form].push_back({&mesh, look});
+            }
         }
         kept.castsShadow = _look->castsShadows;
-        view.Add(kept);
     }
+    // A column's walls that look away from the eye are left out; elsewhere, all are drawn.
+    if (_slab) {
+        for (std::size_t index = 0; index < _keys.size(); ++index) {
+            KeptInstances::Block& block = _kept[Upright].blocks[index];
+            block.form = _columns[index] ? FormFacing(*_columns[index], view.viewpoint()) : AllWalls;
+        }
+    }
+    for (const KeptInstances& kept : _kept) view.Add(kept);
 }
 
 } // namespace Engine

@@ -49,6 +49,9 @@ private:
 
     /// Which faces of the look a place shows.
     enum Part : std::size_t { Whole, Upright, Roof, PartCount };
+    /// The bits of the forms of an upright slab that draw all four walls.
+    static constexpr std::size_t AllWalls = 0b1111;
+
     /// The outline and the height of the walls of a look that is a slab, in its own space.
     struct Slab {
         Vector2 center;
@@ -67,6 +70,14 @@ private:
     void Moved(BlockKey key);
     /// Makes the instances of the blocks that have changed.
     void Refresh() const;
+    /// The walls of upright slabs that stand one above another: a point on each, and the way out of it.
+    struct Column {
+        std::array<std::pair<Vector3, Vector3>, 4> walls;
+    };
+    /// Null unless the places stand one above another.
+    std::optional<Column> ColumnOf(std::span<const Matrix4> places) const;
+    /// The form that draws the walls which look towards the eye.
+    static std::size_t FormFacing(const Column& column, const Viewpoint& viewpoint);
     /// Sorts the places of a block by the faces that they show.
     void Sort(std::span<const Matrix4> places, std::array<std::vector<Matrix4>, PartCount>& parts) const;
     /// Whether the place's walls lie inside the slabs of the others at its height.
@@ -80,13 +91,16 @@ private:
     bool _hasFloor = false;
     /// What the meshes of the parts were made from.
     const ModelPiece::Section* _madeFrom = nullptr;
-    std::array<std::vector<std::shared_ptr<Mesh>>, PartCount> _meshes;
+    /// Of each part, of each of its forms, a mesh for each section of the look.
+    std::array<std::vector<std::vector<std::shared_ptr<Mesh>>>, PartCount> _meshes;
     /// Made when drawn.
     mutable std::array<KeptInstances, PartCount> _kept;
     /// Of each block, in the order of the blocks of each part: the places as given, and the renderers taken.
     std::vector<std::vector<Matrix4>> _places;
     std::vector<std::vector<Ref<ModelRenderer>>> _taken;
     mutable std::vector<bool> _isChanged;
+    /// Of each block, the upright places that stand one above another.
+    mutable std::vector<std::optional<Column>> _columns;
     mutable bool _isAnyChanged = false;
     std::unordered_map<BlockKey, std::size_t> _indexOf;
     std::vector<BlockKey> _keys;

@@ -53,23 +53,25 @@ void ViewBuilder::Add(const CanvasDrawing& canvas) {
 }
 
 void ViewBuilder::Add(const KeptInstances& kept) {
-    if (!kept.blocks.empty() && !kept.sections.empty()) _kept.push_back(&kept);
+    if (!kept.blocks.empty() && !kept.forms.empty()) _kept.push_back(&kept);
 }
 
 template <class IsSeen>
 void ViewBuilder::PlanKept(const KeptInstances& kept, std::vector<Draw>& draws, bool isShadow, IsSeen isSeen) {
-    const auto first = uint32_t(_plan.instances.size());
-    for (const KeptInstances::Block& block : kept.blocks) {
-        if (!block.instances.empty() && isSeen(block.bounds))
-            _plan.instances.insert(_plan.instances.end(), block.instances.begin(), block.instances.end());
-    }
-    const auto count = uint32_t(_plan.instances.size()) - first;
-    if (count == 0) return;
-    for (const auto& [mesh, look] : kept.sections) {
-        if (!isShadow) {
-            if (!mesh->geometry.indices.empty()) draws.push_back({&mesh->geometry, look, first, count});
-        } else if (!mesh->shadow.indices.empty()) {
-            draws.push_back({&mesh->shadow, {.isMirrored = look.isMirrored}, first, count});
+    for (std::size_t form = 0; form < kept.forms.size(); ++form) {
+        const auto first = uint32_t(_plan.instances.size());
+        for (const KeptInstances::Block& block : kept.blocks) {
+            if (block.form == form && !block.instances.empty() && isSeen(block.bounds))
+                _plan.instances.insert(_plan.instances.end(), block.instances.begin(), block.instances.end());
+        }
+        const auto count = uint32_t(_plan.instances.size()) - first;
+        if (count == 0) continue;
+        for (const auto& [mesh, look] : kept.forms[form]) {
+            if (!isShadow) {
+                if (!mesh->geometry.indices.empty()) draws.push_back({&mesh->geometry, look, first, count});
+            } else if (!mesh->shadow.indices.empty()) {
+                draws.push_back({&mesh->shadow, {.isMirrored = look.isMirrored}, first, count});
+            }
         }
     }
 }
@@ -96,8 +98,10 @@ ViewPlan& ViewBuilder::Finish(ShadowRequest shadows) {
     shadows.highest = -Math::Infinity;
     // Small things: drawn first, they hide what lies under them before it is shaded.
     for (const KeptInstances* kept : _kept) {
-        const bool isShadowed = std::ranges::any_of(kept->sections, [](const KeptInstances::Section& section) {
-            return section.look.isLit && section.look.receivesShadows;
+        const bool isShadowed = std::ranges::any_of(kept->forms, [](const auto& form) {
+            return std::ranges::any_of(form, [](const KeptInstances::Section& section) {
+                return section.look.isLit && section.look.receivesShadows;
+            });
         });
         PlanKept(*kept, _plan.draws, false, [&](const Bounds& bounds) {
             if (!frustum.Intersects(bounds)) return false;
@@ -177,10 +181,11 @@ void ViewBuilder::PlanShadows(ShadowRequest shadows) {
     }
     _casters.Batch(_chosen, _plan.casters, _plan.instances);
     for (const KeptInstances* kept : _kept) {
-        const bool casts =
-            kept->castsShadow && std::ranges::any_of(kept->sections, [](const KeptInstances::Section& section) {
-                return !section.mesh->shadow.indices.empty();
-            });
+        const bool casts = kept->castsShadow && std::ranges::any_of(kept->forms, [](const auto& form) {
+                               return std::ranges::any_of(form, [](const KeptInstances::Section& section) {
+                                   return !section.mesh->shadow.indices.empty();
+                               });
+                           });
         if (!casts) continue;
         PlanKept(*kept, _plan.casters, true,
                  [&](const Bounds& bounds) { return reach[0].Intersects(bounds) || reach[1].Intersects(bounds); });

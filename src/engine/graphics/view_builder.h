@@ -16,10 +16,12 @@ struct KeptInstances {
         /// In the world, around all its copies.
         Bounds bounds;
         std::vector<Instance> instances;
+        /// Which of the forms it is drawn in.
+        std::size_t form = 0;
     };
 
-    /// Each is drawn at every instance.
-    std::vector<Section> sections;
+    /// The ways to draw a block, each some meshes, which are drawn at every instance of the blocks in it.
+    std::vector<std::vector<Section>> forms;
     std::vector<Block> blocks;
     bool castsShadow = false;
 };

@@ -188,6 +188,8 @@ RestingItems::Kind* RestingItems::KindOf(ResourceObject& item) {
     _wakers.bits |= kind.wakers.bits;
 
     const auto shown = SceneObject::Create(fmt::format("Resting {}", kind.id), transform());
+    // Cameras that leave the items out leave their places out too.
+    shown->SetLayer(look->gameObject().layer());
     shown->Add<ModelRenderer>([&](ModelRenderer& renderer) { renderer.ShowAs(*look); });
     kind.shown = shown->Add<ModelInstances>();
     kind.shown->SetLook(shown->Find<ModelRenderer>());

@@ -251,6 +251,8 @@ void StackController::DrawTogetherFrom(int first) {
         Ref<ModelInstances>& drawer = _drawers[resource->id()];
         if (!drawer) {
             const auto drawn = SceneObject::Create(fmt::format("Drawn {}", resource->id()), transform());
+            // Cameras that leave the items out leave these out too.
+            drawn->SetLayer(renderer->gameObject().layer());
             drawn->Add<ModelRenderer>([&](ModelRenderer& look) { look.ShowAs(*renderer); });
             drawer = drawn->Add<ModelInstances>();
             drawer->SetLook(drawn->Find<ModelRenderer>());
