@@ -169,6 +169,54 @@ TEST_F(ContactsTest, ARoundTriggerHearsOfTheSmallThingsWithinItsReachAndNoOthers
     }
 }
 
+TEST_F(ContactsTest, ARoundTriggerMeetsARoundThingWithinTheSumOfTheirRadiiOfItsSpine) {
+    // A ball of radius 1 at the origin, or a capsule of radius 1 whose spine runs from -1 to 1 along y; the visitor a
+    // ball of 0.5, or a capsule of radius 0.5 whose spine runs 0.5 either way along y (or x, lying): they meet while
+    // their spines come within 1.5 of each other.
+    constexpr auto Ball = R"("SphereCollider": {"radius": 1, "isTrigger": true})";
+    constexpr auto Capsule = R"("CapsuleCollider": {"radius": 1, "height": 4, "isTrigger": true})";
+    constexpr auto Small = R"("SphereCollider": {"radius": 0.5})";
+    constexpr auto Standing = R"("CapsuleCollider": {"radius": 0.5, "height": 2})";
+    constexpr auto Lying = R"("CapsuleCollider": {"radius": 0.5, "height": 2, "direction": 0})";
+    struct Case {
+        const char* area;
+        const char* visitor;
+        Vector3 position;
+        bool touches;
+    };
+    for (const auto& [area, visitor, position, touches] : {
+             // Sharing the centre exactly, and the spine passing through it.
+             Case{Ball, Small, {}, true},
+             Case{Ball, Standing, {}, true},
+             Case{Ball, Standing, {0, 0.3f, 0}, true},
+             Case{Ball, Small, {1.05f, 0, 1.05f}, true},  // 1.48 apart
+             Case{Ball, Small, {1.07f, 0, 1.07f}, false}, // 1.51
+             Case{Ball, Standing, {1.45f, 0, 0}, true},
+             Case{Ball, Standing, {1.55f, 0, 0}, false},
+             // Above, the visitor's spine ends 0.5 below its centre.
+             Case{Ball, Standing, {0, 1.95f, 0}, true},
+             Case{Ball, Standing, {0, 2.05f, 0}, false},
+             Case{Ball, Lying, {1.95f, 0, 0}, true},
+             Case{Ball, Lying, {2.05f, 0, 0}, false},
+             Case{Capsule, Standing, {0, 0.5f, 0}, true},
+             Case{Capsule, Standing, {1.45f, 0.9f, 0}, true},
+             Case{Capsule, Standing, {1.55f, 0.9f, 0}, false},
+             // Crossing the spine, and end to end: from (0, 1) to (1.4, 1.5) is 1.49, to (1.45, 1.5) 1.53.
+             Case{Capsule, Lying, {0, 0, 1.45f}, true},
+             Case{Capsule, Lying, {0, 0, 1.55f}, false},
+             Case{Capsule, Lying, {1.9f, 1.5f, 0}, true},
+             Case{Capsule, Lying, {1.95f, 1.5f, 0}, false},
+         }) {
+        SCOPED_TRACE(testing::Message() << area << " " << visitor << testing::PrintToString(position));
+        Launch();
+        const auto round = Record(Spawn<Collider>(fmt::format(R"({{"components": {{{}}}}})", area)));
+        const auto json = fmt::format(R"({{"components": {{"Body": {{"isKinematic": true}}, {}}}}})", visitor);
+        Spawn(json)->transform().SetPosition(position);
+        RunSteps();
+        EXPECT_EQ(round->Take().size(), touches ? 1u : 0u);
+    }
+}
+
 TEST_F(ContactsTest, AHandSweptThroughAPileHearsOnceOfEachThingThatItPasses) {
     // Bills of 0.46 x 0.05 x 0.26 every 0.5 along x and z; the hand reaches 1.2 from its path along x, so it passes
     // over the rows from z = -1 to 1 (whose near sides are at most 1.13 away) and misses those at 1.5 (1.37 away).

@@ -96,6 +96,41 @@ float SqrDistanceToBox(const Vector3& from, const Vector3& along, const Vector3&
     return std::max(nearest, 0.0f);
 }
 
+/// Between the segments that run from `a` to `a + alongA` and from `b` to `b + alongB`: the least of the square of the
+/// distance over both segments' parameters, each clamped to its segment in turn.
+float SqrDistanceBetweenSegments(const Vector3& a, const Vector3& alongA, const Vector3& b, const Vector3& alongB) {
+    const Vector3 between = a - b;
+    const float lengthA = glm::dot(alongA, alongA);
+    const float lengthB = glm::dot(alongB, alongB);
+    const float towardB = glm::dot(alongB, between);
+    float s = 0;
+    float t = 0;
+    if (lengthA <= 0 && lengthB <= 0) return glm::dot(between, between);
+    if (lengthA <= 0) {
+        t = Math::Clamp(towardB / lengthB, 0.0f, 1.0f);
+    } else {
+        const float towardA = glm::dot(alongA, between);
+        if (lengthB <= 0) {
+            s = Math::Clamp(-towardA / lengthA, 0.0f, 1.0f);
+        } else {
+            const float cross = glm::dot(alongA, alongB);
+            const float denominator = lengthA * lengthB - cross * cross;
+            // Parallel segments: any point of the first will do as a start.
+            s = denominator > 0 ? Math::Clamp((cross * towardB - towardA * lengthB) / denominator, 0.0f, 1.0f) : 0;
+            t = (cross * s + towardB) / lengthB;
+            if (t < 0) {
+                t = 0;
+                s = Math::Clamp(-towardA / lengthA, 0.0f, 1.0f);
+            } else if (t > 1) {
+                t = 1;
+                s = Math::Clamp((cross - towardA) / lengthA, 0.0f, 1.0f);
+            }
+        }
+    }
+    const Vector3 gap = a + alongA * s - (b + alongB * t);
+    return glm::dot(gap, gap);
+}
+
 /// Bullet's shapes of boxes, balls and capsules by kind and size, for as long as some Shape holds them: the many
 /// things of one template that lie about share one. Main thread only, as the physics world is.
 class ConvexCache {
@@ -236,17 +271,29 @@ std::optional<SurfacePoint> Shape::Contact(const Shape& other, float maxGap, con
     return SurfacePoint{center, Axis::Up, -thickness()};
 }
 
-std::optional<bool> Shape::MeetsRound(const Shape& round) const {
-    using Kind = CollisionGeometry::Kind;
-    if (_geometry.kind != Kind::Box ||
-        (round._geometry.kind != Kind::Sphere && round._geometry.kind != Kind::Capsule)) {
-        return {};
-    }
+bool Shape::isRound() const {
+    return _geometry.kind == CollisionGeometry::Kind::Sphere || _geometry.kind == CollisionGeometry::Kind::Capsule;
+}
+
+Vector3 Shape::halfSpine() const {
     // A sphere is a capsule whose spine has no length.
+    const float half = _geometry.kind == CollisionGeometry::Kind::Capsule ? std::max(_extents.y - _extents.x, 0.0f) : 0;
+    return pose().rotation * Vector3(0, half, 0);
+}
+
+std::optional<bool> Shape::MeetsRound(const Shape& round) const {
+    if (!round.isRound()) return {};
     const float radius = round._extents.x;
-    const float halfSpine = round._geometry.kind == Kind::Capsule ? std::max(round._extents.y - radius, 0.0f) : 0;
+    if (isRound()) {
+        const Vector3 spine = halfSpine();
+        const Vector3 roundSpine = round.halfSpine();
+        const float reach = _extents.x + radius;
+        return SqrDistanceBetweenSegments(pose().position - spine, spine * 2.0f, round.pose().position - roundSpine,
+                                          roundSpine * 2.0f) <= reach * reach;
+    }
+    if (_geometry.kind != CollisionGeometry::Kind::Box) return {};
     const Quaternion toBox = Math::Inverse(pose().rotation);
-    const Vector3 spine = toBox * (round.pose().rotation * Vector3(0, halfSpine, 0));
+    const Vector3 spine = toBox * round.halfSpine();
     const Vector3 center = toBox * (round.pose().position - pose().position);
     return SqrDistanceToBox(center - spine, spine * 2.0f, _extents) <= radius * radius;
 }

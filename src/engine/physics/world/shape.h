@@ -53,8 +53,8 @@ public:
 
     /// The nearest point of `other` to this shape, shifted by `offset`, when the gap is at most `maxGap`.
     std::optional<SurfacePoint> Contact(const Shape& other, float maxGap, const Vector3& offset = {}) const;
-    /// Whether the two overlap, as a contact within no gap would find. Quick for a box and a ball or a capsule, as a
-    /// character's trigger and the small things that it passes.
+    /// Whether the two overlap, as a contact within no gap would find. Quick for a box, a ball or a capsule and a ball
+    /// or a capsule, as a character's trigger and the small things that it passes, or a character in a round area.
     bool Overlaps(const Shape& other) const;
     /// The ray's direction is a unit vector. A cast that starts inside the shape misses it.
     std::optional<SurfacePoint> Raycast(const Ray& ray, float maxDistance) const;
@@ -65,7 +65,11 @@ public:
 
 private:
     void Build(const CollisionGeometry& geometry);
-    /// For a box and a sphere or a capsule, whether they overlap.
+    /// A sphere or a capsule: the points within its radius of its spine.
+    bool isRound() const;
+    /// From the spine's middle to its top end; none for a sphere.
+    Vector3 halfSpine() const;
+    /// For a box, a sphere or a capsule and a sphere or a capsule, whether they overlap.
     std::optional<bool> MeetsRound(const Shape& round) const;
     std::optional<SurfacePoint> RaycastBox(const Ray& ray, float maxDistance) const;
 
