@@ -59,13 +59,12 @@ public:
     }
 
     void Run(std::function<void()> work, OnDone onDone) {
-        Queue({.kind = Job::Kind::Work,
-               .print =
-                   [work = std::move(work)] {
-                       work();
-                       return std::string();
-                   },
-               .listeners = {std::move(onDone)}});
+        Job job{.kind = Job::Kind::Work, .print = [work = std::move(work)] {
+                    work();
+                    return std::string();
+                }};
+        if (onDone) job.listeners.push_back(std::move(onDone));
+        Queue(std::move(job));
     }
 
     bool HasFailed(const std::string& path) {

@@ -30,7 +30,7 @@ bool ReplaceInBackground(const std::string& path, PrintText print, EncodeText en
 /// Queues bytes to add at the end of the file (`Files::Append`, with its `rollOverAt`). Any thread may call it.
 void AppendInBackground(const std::string& path, std::string bytes, std::uintmax_t rollOverAt = 0);
 /// Runs `work` on the writer's thread after every job queued before it, such as a read that must see those writes.
-/// A failure is `work`'s to tell, through what it throws; it is not logged.
+/// A failure is `work`'s to tell, through what it throws; it is not logged. `onDone` may be empty.
 void RunInBackground(std::function<void()> work, OnDone onDone);
 /// Whether the last finished write of that file has failed.
 bool HasFailed(const std::string& path);
