@@ -1,6 +1,7 @@
 // `scripts/test threads` runs these under ThreadSanitizer.
 #include <algorithm>
 #include <atomic>
+#include <semaphore>
 #include <thread>
 
 #include "engine/storage/background_writes.h"
@@ -160,6 +161,70 @@ TEST_F(ThreadsTest, TheWriterPrintsItsOwnCopyWhileTheGameChangesTheRecord) {
     Launch();
     EXPECT_EQ(Quillmoor::SaveData<Tally>("Tally").ToJson(), expected);
     EXPECT_EQ(Preferences::GetInt("frame"), 299);
+}
+
+/// Holds the writer's thread inside the printing of a record, once it is shut, until the test opens it.
+struct Gate {
+    static inline std::atomic<bool> isShut = false;
+    static inline std::binary_semaphore reached{0};
+    static inline std::binary_semaphore opened{0};
+};
+
+/// The gate is printed first, and the marks after it: whatever the marks are once the gate opens.
+struct Marks {
+    static void Describe(Fields<Marks>& fields) {
+        fields.Add("_gate", &Marks::gate);
+        fields.Add("_marks", &Marks::marks);
+    }
+
+    Gate gate;
+    std::vector<int> marks;
+};
+
+} // namespace
+} // namespace Testing
+
+template <>
+struct Engine::Codec<Testing::Gate> {
+    static void Read(Testing::Gate&, const Reader&) {}
+    static void Write(const Testing::Gate&, Writer writer) {
+        if (Testing::Gate::isShut.exchange(false)) {
+            Testing::Gate::reached.release();
+            Testing::Gate::opened.acquire();
+        }
+        writer.Set(true);
+    }
+};
+
+namespace Testing {
+namespace {
+
+TEST_F(ThreadsTest, ASaveTakenWhileTheWriterPrintsTheLastNeitherTearsItNorIsLost) {
+    Launch();
+    Quillmoor::SaveData<Marks> keeper("Marks");
+    const auto saved = [&](int mark) {
+        Marks marks;
+        marks.marks.assign(1000, mark);
+        return Quillmoor::SaveFile::ToJson(marks);
+    };
+    const std::string path = Quillmoor::SaveFile::GeneratePathByPersistent("Marks");
+    std::vector<std::string> written;
+    for (const int round : {1, 2}) {
+        keeper.data().marks.assign(1000, round * 10 + 1);
+        Gate::isShut = true;
+        EXPECT_TRUE(keeper.Save());
+        Gate::reached.acquire();
+        // Read on the writer's thread, between the save being printed and the ones after it.
+        Files::RunInBackground([&] { written.push_back(Files::Read(path).value_or("")); }, {});
+        for (int mark = 2; mark <= 4; ++mark) {
+            keeper.data().marks.assign(1000, round * 10 + mark);
+            EXPECT_TRUE(keeper.Save());
+        }
+        Gate::opened.release();
+        Files::WaitForAll();
+        written.push_back(Files::Read(path).value_or(""));
+    }
+    EXPECT_EQ(written, (std::vector<std::string>{saved(11), saved(14), saved(21), saved(24)}));
 }
 
 } // namespace
