@@ -30,14 +30,29 @@ void UnlockSpotBase::OnEnable() {
     Log::Info("{}のidが設定されていなかったので、{}を設定しました。", name(), _id);
 }
 
+bool UnlockSpotBase::hasUnitsInFlight() const {
+    return std::ranges::any_of(_required, [&](const auto& price) { return CountInFlight(price.key) != 0; });
+}
+
+template <class Change>
+void UnlockSpotBase::TellFlight(Change change) {
+    const bool hadUnitsInFlight = hasUnitsInFlight();
+    change();
+    if (hasUnitsInFlight() != hadUnitsInFlight && _stage) _stage->NoteUnitsInFlight(!hadUnitsInFlight);
+}
+
 void UnlockSpotBase::Init(Stage& stage, std::shared_ptr<Data> data) {
     _defaultScale = transform().localScale();
+    // Whatever this spot told another stage stays there.
+    if (_stage != &stage) _stage = {};
+    TellFlight([&] {
+        _data = std::move(data);
+        for (const auto& [id, amount] : _required) {
+            if (paid(id) < 0) _data->resources.Set(id, 0);
+        }
+        _reserved = _data->resources;
+    });
     _stage = stage;
-    _data = std::move(data);
-    for (const auto& [id, amount] : _required) {
-        if (paid(id) < 0) _data->resources.Set(id, 0);
-    }
-    _reserved = _data->resources;
     UpdateGauge();
     UpdateLabel();
     CanUnlock() ? Unlock(true) : HideUnlockTarget();
@@ -49,7 +64,7 @@ UnlockSpotBase& UnlockSpotBase::SetId(int id) {
 }
 
 UnlockSpotBase& UnlockSpotBase::SetRequired(const Amounts& required) {
-    _required = required;
+    TellFlight([&] { _required = required; });
     return *this;
 }
 
@@ -86,7 +101,7 @@ void UnlockSpotBase::UpdateLabel() {
 }
 
 void UnlockSpotBase::Receive(int resourceId) {
-    if (_required.ContainsKey(resourceId)) AddAmount(_reserved, resourceId, 1);
+    if (_required.ContainsKey(resourceId)) TellFlight([&] { AddAmount(_reserved, resourceId, 1); });
 }
 
 float UnlockSpotBase::Open(ResourceProvider& provider) {
@@ -108,7 +123,7 @@ void UnlockSpotBase::ScaleTo(float factor, float duration) {
 
 void UnlockSpotBase::CompleteReceive(IResource& resource) {
     const bool wasPaid = CanUnlock();
-    if (_required.ContainsKey(resource.id())) AddAmount(_data->resources, resource.id(), 1);
+    if (_required.ContainsKey(resource.id())) TellFlight([&] { AddAmount(_data->resources, resource.id(), 1); });
     _stage->PlayOneShot(_receiveSound);
     HideIfBehaviour(resource);
     UpdateGauge();

@@ -80,6 +80,10 @@ protected:
 
 private:
     int paid(int resourceId) const { return _data ? AmountOf(_data->resources, resourceId) : 0; }
+    bool hasUnitsInFlight() const;
+    /// Tells the stage when `change` leaves units in flight where there were none, or none where there were.
+    template <class Change>
+    void TellFlight(Change change);
     void ScaleTo(float factor, float duration);
 
     int _id = 0;

@@ -169,6 +169,9 @@ public:
     /// The toast for a gem button that the player cannot afford.
     void ShowNotEnoughGems(const Engine::SceneObject& button);
 
+    /// A spot tells when it comes to have units on their way to it, and when it no longer has any.
+    void NoteUnitsInFlight(bool hasUnitsInFlight) { _spotsWithUnitsInFlight += hasUnitsInFlight ? 1 : -1; }
+
     // stage_progress.cpp: stars and ranks.
     void OnCompleteProgress(const IProgressTarget& target);
     void ProcessProgress();
@@ -344,6 +347,8 @@ private:
     bool _hasSnapshot = false;
     std::vector<Engine::Ref<ResourceConsumeBuilding>> _tables;
     std::vector<Engine::Ref<UnlockSpotBase>> _spots;
+    /// Those of the spots whose units in flight a save must give back; a save looks at the spots only while any do.
+    int _spotsWithUnitsInFlight = 0;
     std::vector<Engine::Ref<ProgressSite>> _progressSites;
     Engine::Ref<StageScript> _stageScript;
     const StageScript::Chapter* _chapter = nullptr;

@@ -76,8 +76,9 @@ Amounts Stage::CountOwedResources(int progressOnceCounted) const {
         for (const auto& [id, amount] : amounts) AddAmount(owed, id, amount);
     };
 
-    // A unit on its way to a spot is not paid yet, so it goes back.
+    // A unit on its way to a spot is not paid yet, so it goes back. Most saves find none, and visit no spot.
     for (const auto& spot : _spots) {
+        if (_spotsWithUnitsInFlight == 0) break;
         for (const auto& [id, amount] : spot->required()) {
             if (_playerCharacter->GetResourcesWithAmount().ContainsKey(id))
                 AddAmount(owed, id, spot->CountInFlight(id));
