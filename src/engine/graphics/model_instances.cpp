@@ -452,8 +452,9 @@ void ModelInstances::Submit(ViewBuilder& view) {
                                                     : Mirrors(_places.front().front());
     for (std::size_t part = 0; part < PartCount; ++part) {
         KeptInstances& kept = _kept[part];
-        kept.forms.assign(_meshes[part].size(), {});
+        kept.forms.resize(_meshes[part].size());
         for (std::size_t form = 0; form < kept.forms.size(); ++form) {
+            kept.forms[form].clear();
             for (std::size_t i = 0; i < sections.size(); ++i) {
                 const Mesh& mesh = *_meshes[part][form][i];
                 if (mesh.geometry.indices.empty() && mesh.shadow.indices.empty()) continue;
