@@ -49,7 +49,8 @@ struct Rectangle {
     Vector2 extents;
 };
 
-std::optional<std::pair<float, float>> PartInside(Vector2 from, Vector2 to, const Rectangle& rectangle) {
+/// False when none of it does.
+bool PartInside(const Vector2& from, const Vector2& to, const Rectangle& rectangle, std::pair<float, float>& part) {
     float low = 0;
     float high = 1;
     for (int i = 0; i < 2; ++i) {
@@ -59,7 +60,7 @@ std::optional<std::pair<float, float>> PartInside(Vector2 from, Vector2 to, cons
         for (const float side : {1.0f, -1.0f}) {
             // side * (start + t * change) < reach
             if (std::abs(change) < 1e-9f) {
-                if (side * start >= reach) return std::nullopt;
+                if (side * start >= reach) return false;
                 continue;
             }
             const float t = (reach - side * start) / (side * change);
@@ -70,15 +71,15 @@ std::optional<std::pair<float, float>> PartInside(Vector2 from, Vector2 to, cons
             }
         }
     }
-    if (low >= high) return std::nullopt;
-    return std::pair(low, high);
+    part = {low, high};
+    return low < high;
 }
 
 } // namespace
 
 void ModelInstances::SetLook(Ref<ModelRenderer> look) {
     _look = look;
-    _slab.reset();
+    _isSlab = false;
     _hasFloor = false;
     _madeFrom = nullptr;
     if (!_look) return;
@@ -134,6 +135,7 @@ void ModelInstances::SetLook(Ref<ModelRenderer> look) {
     }
     if (roofArea < 0.99f * size.x * size.y) return;
     _slab = Slab{{(low.x + high.x) / 2, (low.z + high.z) / 2}, size / 2.0f, bottom, top};
+    _isSlab = true;
 }
 
 std::size_t ModelInstances::roofsOnlyCount() const {
@@ -275,10 +277,10 @@ void ModelInstances::Sort(std::span<const Matrix4> places, std::array<std::vecto
     upright.reserve(places.size());
     for (const Matrix4& place : places) upright.push_back(IsUpright(place));
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const Part part = !upright[i]                               ? Whole
-                          : _slab && IsWalledIn(i, places, upright) ? Roof
-                          : _hasFloor                               ? Upright
-                                                                    : Whole;
+        const Part part = !upright[i]                                 ? Whole
+                          : _isSlab && IsWalledIn(i, places, upright) ? Roof
+                          : _hasFloor                                 ? Upright
+                                                                      : Whole;
         parts[part].push_back(places[i]);
     }
 }
@@ -286,12 +288,12 @@ void ModelInstances::Sort(std::span<const Matrix4> places, std::array<std::vecto
 bool ModelInstances::IsWalledIn(std::size_t index, std::span<const Matrix4> places,
                                 const std::vector<bool>& upright) const {
     const auto rectangleOf = [&](const Matrix4& matrix) {
-        const Vector3 center(matrix * Vector4(_slab->center.x, 0, _slab->center.y, 1));
+        const Vector3 center(matrix * Vector4(_slab.center.x, 0, _slab.center.y, 1));
         const Vector2 x(matrix[0].x, matrix[0].z);
         const Vector2 z(matrix[2].x, matrix[2].z);
         return Rectangle{{center.x, center.z},
                          {glm::normalize(x), glm::normalize(z)},
-                         {_slab->extents.x * glm::length(x), _slab->extents.y * glm::length(z)}};
+                         {_slab.extents.x * glm::length(x), _slab.extents.y * glm::length(z)}};
     };
     const Matrix4& own = places[index];
     const Rectangle outline = rectangleOf(own);
@@ -322,7 +324,7 @@ bool ModelInstances::IsWalledIn(std::size_t index, std::span<const Matrix4> plac
         const Vector2 to = corner(edge + 1);
         covered.clear();
         for (const Rectangle& rectangle : around) {
-            if (const auto part = PartInside(from, to, rectangle)) covered.push_back(*part);
+            if (std::pair<float, float> part; PartInside(from, to, rectangle, part)) covered.push_back(part);
         }
         std::ranges::sort(covered);
         float reached = 0;
@@ -340,7 +342,7 @@ void ModelInstances::MakeParts() {
     if (_madeFrom == sections.data()) return;
     _madeFrom = sections.data();
     // An upright slab comes in a form for each choice of the walls that are drawn, one bit a side.
-    const std::size_t uprightForms = _slab ? AllWalls + 1 : 1;
+    const std::size_t uprightForms = _isSlab ? AllWalls + 1 : 1;
     for (std::size_t part = 0; part < PartCount; ++part) {
         _meshes[part].assign(part == Upright ? uprightForms : 1, {});
     }
@@ -348,7 +350,7 @@ void ModelInstances::MakeParts() {
         unsigned sides = AllWalls;
         for (std::size_t corner = first; corner < first + 3; ++corner) {
             const Vector3& point = geometry.vertices[geometry.indices[corner]].position;
-            sides &= SidesOfOutline(_slab->center - _slab->extents, _slab->center + _slab->extents, point);
+            sides &= SidesOfOutline(_slab.center - _slab.extents, _slab.center + _slab.extents, point);
         }
         return sides;
     };
@@ -364,7 +366,7 @@ void ModelInstances::MakeParts() {
                 for (std::size_t first = 0; first + 2 < whole.indices.size(); first += 3) {
                     const float up = FaceNormal(whole, first).y;
                     if (part == Upright ? up <= -Straight : up < Straight) continue;
-                    if (part == Upright && _slab && up < Straight && (sideOf(whole, first) & form) == 0) continue;
+                    if (part == Upright && _isSlab && up < Straight && (sideOf(whole, first) & form) == 0) continue;
                     for (std::size_t corner = first; corner < first + 3; ++corner) {
                         std::uint32_t& made = madeOf[whole.indices[corner]];
                         if (made == UINT32_MAX) {
@@ -380,23 +382,23 @@ void ModelInstances::MakeParts() {
     }
 }
 
-std::optional<ModelInstances::Column> ModelInstances::ColumnOf(std::span<const Matrix4> places) const {
-    if (!_slab || places.empty()) return std::nullopt;
+ModelInstances::Column ModelInstances::ColumnOf(std::span<const Matrix4> places) const {
+    if (!_isSlab || places.empty()) return {};
     // One above another, each turned and sized as the first, so that each wall stands in one plane for them all.
     const Matrix4& first = places.front();
     for (const Matrix4& place : places) {
         for (int axis = 0; axis < 3; ++axis) {
-            if (Math::SqrLength(Vector3(place[axis] - first[axis])) > 1e-10f) return std::nullopt;
+            if (Math::SqrLength(Vector3(place[axis] - first[axis])) > 1e-10f) return {};
         }
-        if (std::abs(place[3].x - first[3].x) > 1e-5f || std::abs(place[3].z - first[3].z) > 1e-5f) return std::nullopt;
+        if (std::abs(place[3].x - first[3].x) > 1e-5f || std::abs(place[3].z - first[3].z) > 1e-5f) return {};
     }
-    const Vector3 center(first * Vector4(_slab->center.x, _slab->bottom, _slab->center.y, 1));
-    Column column;
+    const Vector3 center(first * Vector4(_slab.center.x, _slab.bottom, _slab.center.y, 1));
+    Column column{.isColumn = true};
     for (std::size_t side = 0; side < column.walls.size(); ++side) {
-        Vector2 local = _slab->center;
+        Vector2 local = _slab.center;
         const float sign = side % 2 == 0 ? -1.0f : 1.0f;
-        local[side / 2] += sign * _slab->extents[side / 2];
-        const Vector3 point(first * Vector4(local.x, _slab->bottom, local.y, 1));
+        local[side / 2] += sign * _slab.extents[side / 2];
+        const Vector3 point(first * Vector4(local.x, _slab.bottom, local.y, 1));
         column.walls[side] = {point, point - center};
     }
     return column;
@@ -416,18 +418,20 @@ std::size_t ModelInstances::FormFacing(const Column& column, const Viewpoint& vi
 
 Bounds ModelInstances::bounds() const {
     Refresh();
-    std::optional<Bounds> all;
+    Bounds all{transform().position(), {}};
+    bool isEmpty = true;
     for (const KeptInstances& kept : _kept) {
         for (const KeptInstances::Block& block : kept.blocks) {
             if (block.instances.empty()) continue;
-            if (all) {
-                all->Include(block.bounds);
-            } else {
+            if (isEmpty) {
                 all = block.bounds;
+            } else {
+                all.Include(block.bounds);
             }
+            isEmpty = false;
         }
     }
-    return all.value_or(Bounds{transform().position(), {}});
+    return all;
 }
 
 void ModelInstances::Submit(ViewBuilder& view) {
@@ -466,10 +470,10 @@ void ModelInstances::Submit(ViewBuilder& view) {
         kept.castsShadow = _look->castsShadows;
     }
     // A column's walls that look away from the eye are left out; elsewhere, all are drawn.
-    if (_slab) {
+    if (_isSlab) {
         for (std::size_t index = 0; index < _keys.size(); ++index) {
             KeptInstances::Block& block = _kept[Upright].blocks[index];
-            block.form = _columns[index] ? FormFacing(*_columns[index], view.viewpoint()) : AllWalls;
+            block.form = _columns[index].isColumn ? FormFacing(_columns[index], view.viewpoint()) : AllWalls;
         }
     }
     for (const KeptInstances& kept : _kept) view.Add(kept);

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -72,10 +71,11 @@ private:
     void Refresh() const;
     /// The walls of upright slabs that stand one above another: a point on each, and the way out of it.
     struct Column {
+        /// Whether the places stand one above another at all.
+        bool isColumn = false;
         std::array<std::pair<Vector3, Vector3>, 4> walls;
     };
-    /// Null unless the places stand one above another.
-    std::optional<Column> ColumnOf(std::span<const Matrix4> places) const;
+    Column ColumnOf(std::span<const Matrix4> places) const;
     /// The form that draws the walls which look towards the eye.
     static std::size_t FormFacing(const Column& column, const Viewpoint& viewpoint);
     /// Sorts the places of a block by the faces that they show.
@@ -86,7 +86,8 @@ private:
     void MakeParts();
 
     Ref<ModelRenderer> _look;
-    std::optional<Slab> _slab;
+    Slab _slab;
+    bool _isSlab = false;
     /// Whether any of its faces looks straight down.
     bool _hasFloor = false;
     /// What the meshes of the parts were made from.
@@ -100,7 +101,7 @@ private:
     std::vector<std::vector<Ref<ModelRenderer>>> _taken;
     mutable std::vector<bool> _isChanged;
     /// Of each block, the upright places that stand one above another.
-    mutable std::vector<std::optional<Column>> _columns;
+    mutable std::vector<Column> _columns;
     mutable bool _isAnyChanged = false;
     std::unordered_map<BlockKey, std::size_t> _indexOf;
     std::vector<BlockKey> _keys;
