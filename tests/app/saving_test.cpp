@@ -37,6 +37,15 @@ Outcome Play(const Testing::TemporaryFolder& folder, std::string_view more = "--
     return {WEXITSTATUS(status), Engine::Files::Read(folder / "log").value_or("")};
 }
 
+/// Plays from that save, which must cost a run of it one line of the log and no failure.
+Outcome PlayFromOneLineSave(const Testing::TemporaryFolder& folder, const std::string& save) {
+    folder.Write("data/Stage_IvoryShop", save);
+    Outcome run = Play(folder);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(std::ranges::count(run.log, '\n'), 1) << run.log;
+    return run;
+}
+
 std::string Slurp(const std::string& path) { return Engine::Files::Read(path).value_or(""); }
 
 TEST(SavingTest, ASaveThatIsNoStageRecordIsKeptAsideWithOneLineBeforeANewShopReplacesIt) {
@@ -53,10 +62,7 @@ TEST(SavingTest, ASaveThatIsNoStageRecordIsKeptAsideWithOneLineBeforeANewShopRep
                                                       R"("_value":{"_resourceIds":7}}]}})"}}) {
         SCOPED_TRACE(each.name);
         const Testing::TemporaryFolder folder;
-        folder.Write("data/Stage_IvoryShop", each.save);
-        const Outcome run = Play(folder);
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(std::ranges::count(run.log, '\n'), 1) << run.log;
+        const Outcome run = PlayFromOneLineSave(folder, each.save);
         EXPECT_THAT(run.log, testing::StartsWith("[error] data/Stage_IvoryShop cannot be loaded"));
         EXPECT_EQ(Slurp(folder / "data/Stage_IvoryShop.damaged"), each.save);
         EXPECT_TRUE(Slurp(folder / "data/Stage_IvoryShop").starts_with("ENC")) << "a new shop's save";
@@ -99,10 +105,7 @@ TEST(SavingTest, ASaveOfALaterLayoutLoadsWhatItKnowsAndIsKeptOnceWithOneLineBefo
               "_playerUpgrades._entries"}}) {
         SCOPED_TRACE(each.name);
         const Testing::TemporaryFolder folder;
-        folder.Write("data/Stage_IvoryShop", each.save);
-        const Outcome run = Play(folder);
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(std::ranges::count(run.log, '\n'), 1) << run.log;
+        const Outcome run = PlayFromOneLineSave(folder, each.save);
         EXPECT_THAT(run.log, AllOf(testing::StartsWith("[warning] data/Stage_IvoryShop holds"), HasSubstr(each.unknown),
                                    HasSubstr("kept as data/Stage_IvoryShop.later.")));
         EXPECT_EQ(Slurp(folder / "data/Stage_IvoryShop.later"), each.save);
