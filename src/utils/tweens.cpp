@@ -1,21 +1,12 @@
 #include "utils/tweens.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/scene/transform.h"
 
 namespace Utils {
 using namespace Engine;
-
-namespace {
-
-void AppendLeg(const Tween::Sequence& sequence, Transform& transform, const Vector3& to, float seconds, Ease easeY) {
-    sequence.Append(Tween::MoveAxis(transform, 0, to.x, seconds).SetEase(Ease::Linear));
-    sequence.Join(Tween::MoveAxis(transform, 1, to.y, seconds).SetEase(easeY));
-    sequence.Join(Tween::MoveAxis(transform, 2, to.z, seconds).SetEase(Ease::Linear));
-}
-
-} // namespace
 
 void Kill(Tween::Handle& slot) {
     const Tween::Handle tween = std::exchange(slot, {});
@@ -34,9 +25,24 @@ Tween::Sequence DOMoveWithJumpByHighestPoint(Transform& transform, const Vector3
     Vector3 apex = Math::Lerp(from, to, 0.5f);
     apex.y = std::max(from.y, to.y) + jumpHeight;
 
+    // One tween for both halves, which sets the position once a frame. The rise starts from wherever the item is when
+    // the jump begins, and the fall from the apex.
+    const auto start = std::make_shared<Vector3>(from);
+    const auto begin = [target = Ref(transform), start] {
+        *start = target->position();
+        return 0.0f;
+    };
+    const auto move = [target = Ref(transform), start, apex, to, upEase, downEase](float progress) {
+        const bool isRising = progress < 0.5f;
+        const Vector3& low = isRising ? *start : apex;
+        const Vector3& high = isRising ? apex : to;
+        const float half = isRising ? progress * 2 : progress * 2 - 1;
+        Vector3 at = Math::LerpUnclamped(low, high, half);
+        at.y = Math::LerpUnclamped(low.y, high.y, Tween::Evaluate(isRising ? upEase : downEase, half));
+        target->SetPosition(at);
+    };
     const Tween::Sequence jump = Tween::Sequence::Create();
-    AppendLeg(jump, transform, apex, duration / 2, upEase);
-    AppendLeg(jump, transform, to, duration / 2, downEase);
+    jump.Append(Tween::To(begin, move, 1.0f, duration).SetEase(Ease::Linear).SetTarget(transform));
     return jump;
 }
 

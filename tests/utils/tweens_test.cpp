@@ -51,6 +51,22 @@ TEST_F(TweenHelpersTest, AJumpPeaksHalfwayAboveItsHigherEnd) {
     }
 }
 
+TEST_F(TweenHelpersTest, AJumpThatWaitsRisesFromWhereItsItemIsWhenItBegins) {
+    Engine::Transform& item = SceneObject::Create("Item")->transform();
+    const Vector3 to(2, 0, 0);
+    // The apex is above the middle of the way as it was when the jump was made, at (1, 1, 0).
+    const Tween::Sequence jump = DOMoveWithJumpByHighestPoint(item, to, 1, 1, Ease::OutQuad, Ease::InQuad);
+    Tween::Sequence::Create().AppendInterval(0.5f).Append(jump);
+    item.SetPosition({0, 0, -2});
+    RunFrames(30);
+    EXPECT_THAT(item.position(), Near({0, 0, -2}));
+    // A quarter of the way: halfway up, where the rise has eased out to three quarters of its height.
+    RunFrames(15);
+    EXPECT_THAT(item.position(), Near({0.5f, 0.75f, -1}));
+    RunFrames(46);
+    EXPECT_THAT(item.position(), Near(to));
+}
+
 TEST_F(TweenHelpersTest, MovesEachAxisWithItsOwnEaseAndTurns) {
     Engine::Transform& item = SceneObject::Create("Item")->transform();
     DOMove(item, Vector3(1), 1, Ease::Linear, Ease::InQuad, Ease::OutQuad).SetEase(Ease::Linear);

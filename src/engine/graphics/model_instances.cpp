@@ -198,8 +198,13 @@ void ModelInstances::SetBlock(BlockKey key, std::span<const Matrix4> places) {
 
 void ModelInstances::Take(BlockKey key, ModelRenderer& renderer) {
     if (renderer._shownBy == this && renderer._shownIn == key) return;
-    if (!_look || !_look->piece() || !renderer.isRunning()) return;
-    if (const auto shower = renderer._shownBy) shower->LetGo(renderer);
+    if (!_look || !_look->model() || !renderer.isRunning()) return;
+    // From another block of its own it moves across, and stays off the list of those drawn one by one.
+    if (renderer._shownBy == this) {
+        Unlist(renderer);
+    } else if (const auto shower = renderer._shownBy) {
+        shower->LetGo(renderer);
+    }
     const std::size_t index = BlockOf(key);
     _taken[index].emplace_back(renderer);
     ++_count;
@@ -209,13 +214,16 @@ void ModelInstances::Take(BlockKey key, ModelRenderer& renderer) {
 
 void ModelInstances::LetGo(ModelRenderer& renderer) {
     if (renderer._shownBy != this) return;
-    const BlockKey key = renderer._shownIn;
+    Unlist(renderer);
     renderer.ShowBy(nullptr, 0);
-    const auto found = _indexOf.find(key);
+}
+
+void ModelInstances::Unlist(const ModelRenderer& renderer) {
+    const auto found = _indexOf.find(renderer._shownIn);
     if (found == _indexOf.end()) return;
     const std::size_t index = found->second;
     auto& taken = _taken[index];
-    if (const auto at = std::ranges::find(taken, Ref(renderer)); at != taken.end()) {
+    if (const auto at = std::ranges::find(taken, &renderer, &Ref<ModelRenderer>::get); at != taken.end()) {
         *at = taken.back();
         taken.pop_back();
         --_count;

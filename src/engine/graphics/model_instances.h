@@ -65,6 +65,8 @@ private:
     std::size_t BlockOf(BlockKey key);
     /// Takes away the block if it has nothing left.
     void DropIfEmpty(std::size_t index);
+    /// Takes the renderer out of the block that it is drawn in.
+    void Unlist(const ModelRenderer& renderer);
     /// A renderer in the block has moved.
     void Moved(BlockKey key);
     /// Makes the instances of the blocks that have changed.

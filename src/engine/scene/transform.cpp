@@ -1,6 +1,8 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/scene/scene.h"
@@ -123,7 +125,11 @@ std::vector<Transform*>* Transform::siblings() const {
 }
 
 void Transform::Relink(Transform* parent, Scene* scene) {
-    if (auto* list = siblings()) list->erase(std::ranges::find(*list, this));
+    // What moves was most often linked lately, so it is looked for from the end, and there the erase moves little.
+    if (auto* list = siblings()) {
+        if (const auto at = std::ranges::find(std::views::reverse(*list), this); at != list->rend())
+            list->erase(std::prev(at.base()));
+    }
     _parent = parent;
     _scene = scene;
     if (auto* list = siblings()) list->push_back(this);

@@ -303,6 +303,12 @@ TEST_F(DrawingTest, InstancesDrawOnlyTheFacesThatCanBeSeenOfWhatLiesOnOthersAndL
     EXPECT_THAT(At(Shoot(), away + Vector3(0, 0.12f, 0)), testing::Not(LooksLike(Colors::Black)));
     copies[55]->transform().SetPosition(lying[55].first);
 
+    // Taken into another block, as a pile's items are when one below them goes, each is still drawn once.
+    for (std::size_t i = 50; i < 60; ++i) instances->Take(3 + static_cast<ModelInstances::BlockKey>(i % 2), *copies[i]);
+    EXPECT_EQ(Shared<Running>().renderers.size(), running - copies.size() + 1);
+    EXPECT_EQ(instances->count(), copies.size());
+    EXPECT_EQ(Shoot().pixels(), whole.pixels());
+
     // The same places handed in as matrices look the same too; let go, the renderers draw themselves again.
     for (const auto& copy : copies) instances->LetGo(*copy);
     EXPECT_EQ(Shared<Running>().renderers.size(), running + 1);
