@@ -320,15 +320,31 @@ int StaffController::RoomFor(int resourceId) const {
     const bool isGarbage = Const::GetResourceType(resourceId) == Const::ResourceType::Garbage;
     int room = 0;
     // The greatest room of all, in any order: it is asked in every frame of a pick, so it neither sorts nor draws.
-    for (const auto& building : _stage->buildings()) {
-        if (!building->gameObject().isActiveInHierarchy()) continue;
-        const auto needy = building.As<IResourceRequire>();
-        const auto receiver = building.As<IResourceReceiver>();
-        if (needy && receiver && receiver->CanReceive(resourceId)) room = std::max(room, needy->GetRoomFor(resourceId));
-        const auto trash = isGarbage ? building.As<ResourceTrash>() : nullptr;
-        if (trash && std::ranges::count(trash->trashResourceIds(), resourceId) > 0) return INT_MAX;
+    for (const Roles& roles : RolesOfBuildings()) {
+        if (!roles.building || !roles.building->gameObject().isActiveInHierarchy()) continue;
+        if (roles.needy && roles.receiver && roles.receiver->CanReceive(resourceId))
+            room = std::max(room, roles.needy->GetRoomFor(resourceId));
+        if (isGarbage && roles.trash && std::ranges::count(roles.trash->trashResourceIds(), resourceId) > 0)
+            return INT_MAX;
     }
     return room;
+}
+
+std::span<const StaffController::Roles> StaffController::RolesOfBuildings() const {
+    const std::span<const Ref<Building>> buildings = _stage->buildings();
+    const auto isSame = [&] {
+        return std::ranges::equal(
+            _roles, buildings, {}, [](const Roles& roles) { return roles.building.get(); },
+            [](const Ref<Building>& building) { return building.get(); });
+    };
+    if (!isSame()) {
+        _roles.clear();
+        for (const auto& building : buildings) {
+            _roles.push_back({building, building.As<IResourceRequire>().get(), building.As<IResourceReceiver>().get(),
+                              building.As<ResourceTrash>().get()});
+        }
+    }
+    return _roles;
 }
 
 } // namespace VavuroVero
