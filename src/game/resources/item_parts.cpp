@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/shared.h"
 #include "engine/graphics/debug_lines.h"
+#include "engine/graphics/model_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "game/resources/resource_object.h"
@@ -52,6 +53,11 @@ void StackableObject::Describe(Fields<StackableObject>& fields) {
 }
 
 void StackableObject::OnCreate() { _resourceObject = Find<ResourceObject>(); }
+
+Ref<ModelRenderer> StackableObject::renderer() const {
+    if (!_renderer) _renderer = Find<ModelRenderer>();
+    return _renderer;
+}
 
 void StackableObject::OnDisable() {
     _stacker = nullptr;

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Body;
+class ModelRenderer;
 } // namespace Engine
 
 namespace VavuroVero {
@@ -66,6 +67,8 @@ public:
     Engine::Ref<StackController> stacker() const { return _stacker; }
     bool isStacked() const { return static_cast<bool>(_stacker); }
     Engine::Ref<ResourceObject> TryGetResourceObject() const { return _resourceObject; }
+    /// Its look, which a pile may draw together with the others; found once.
+    Engine::Ref<Engine::ModelRenderer> renderer() const;
 
     /// It is free, or its stack offers it to others.
     bool CanStack() const { return !isStacked() || _overrideStackable; }
@@ -89,6 +92,7 @@ private:
     Engine::Bounds _stackedBounds{{}, Engine::Vector3(1)};
     float _stackScore = 1;
     Engine::Ref<ResourceObject> _resourceObject;
+    mutable Engine::Ref<Engine::ModelRenderer> _renderer;
     Engine::Ref<StackController> _stacker;
     bool _overrideStackable = false;
 };

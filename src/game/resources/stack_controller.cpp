@@ -141,7 +141,7 @@ void StackController::Remove(StackableObject& carriableObject, bool withoutAlign
         _reservedIds.erase(_reservedIds.begin() + reserved);
     }
     std::erase(_resources, Ref<IResource>(carriableObject.TryGetResourceObject()));
-    if (const auto renderer = carriableObject.Find<ModelRenderer>(); renderer && renderer->shownBy())
+    if (const auto renderer = carriableObject.renderer(); renderer && renderer->shownBy())
         renderer->shownBy()->LetGo(*renderer);
     carriableObject.Remove();
     carriableObject.transform().SetParent(_stage ? &_stage->transform() : nullptr);
@@ -246,7 +246,7 @@ void StackController::DrawTogetherFrom(int first) {
     for (int index = std::max(first, 0); index < Count(); ++index) {
         const Ref<StackableObject>& item = _stackedList[index];
         const auto resource = item->TryGetResourceObject();
-        const auto renderer = item->Find<ModelRenderer>();
+        const auto renderer = item->renderer();
         if (!resource || !renderer || !renderer->isRunning()) continue;
         Ref<ModelInstances>& drawer = _drawers[resource->id()];
         if (!drawer) {

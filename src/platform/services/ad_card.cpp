@@ -12,7 +12,15 @@ namespace Platform {
 
 using namespace Engine;
 
-AdCard::AdCard(bool isRewarded) : _root(Instantiate(Content::Load<SceneObject>("Platform/AdCard"))) {
+namespace {
+
+constexpr std::string_view LookPath = "Platform/AdCard";
+
+} // namespace
+
+void AdCard::Prepare() { Content::Load<SceneObject>(LookPath); }
+
+AdCard::AdCard(bool isRewarded) : _root(Instantiate(Content::Load<SceneObject>(LookPath))) {
     Scenes::KeepAcrossLoads(*_root);
     _countdown = Part<Label>("Page/Timer/Seconds");
     _ring = Part<Image>("Page/Timer/Ring");

@@ -19,6 +19,8 @@ public:
 
     static constexpr float Seconds = 3;
 
+    /// Reads "Platform/AdCard" ahead of the first card, which then only copies it.
+    static void Prepare();
     /// Puts a copy of "Platform/AdCard" on the screen.
     explicit AdCard(bool isRewarded);
     AdCard(const AdCard&) = delete;

@@ -38,6 +38,11 @@ void LocalAds::AdvanceCard(float seconds) {
     shown.onClosed();
 }
 
+void LocalAds::Start() {
+    _isStarting = true;
+    AdCard::Prepare();
+}
+
 void LocalAds::Load(AdFormat format, std::string_view) {
     if (_isStarted && !loadOf(format)) loadOf(format) = LoadSeconds;
 }

@@ -16,7 +16,9 @@ public:
     void Advance(float seconds);
 
     void SetSdkKey(std::string_view) override {}
-    void Start() override { _isStarting = true; }
+    /// Also reads the card's look, whose pictures take milliseconds to draw: the frame that first shows a card must
+    /// not.
+    void Start() override;
     bool isStarted() const override { return _isStarted; }
     std::string countryCode() const override { return {}; }
     void Load(AdFormat format, std::string_view unitId) override;
