@@ -1,5 +1,6 @@
 #include "game/staff/staff_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/content/fields.h"

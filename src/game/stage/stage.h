@@ -345,6 +345,17 @@ private:
     std::vector<Engine::Ref<Building>> _buildings;
     /// Whether the buildings' tables in the record are of this stage's buildings alone.
     bool _hasSnapshot = false;
+    /// What each of `_buildings` is to the record, in their order, found once: the casts cost a save more than the
+    /// rest of the snapshot.
+    struct Recorded {
+        Engine::Ref<Building> building;
+        ResourceGeneratorBuilding* generator = nullptr;
+        StackCashRegisterBuilding* counter = nullptr;
+        ResourceConsumeBuilding* table = nullptr;
+        ResourceConverterBuilding* converter = nullptr;
+        ResourceObjectSpotBuilding* pile = nullptr;
+    };
+    std::vector<Recorded> _recorded;
     std::vector<Engine::Ref<ResourceConsumeBuilding>> _tables;
     std::vector<Engine::Ref<UnlockSpotBase>> _spots;
     /// Those of the spots whose units in flight a save must give back; a save looks at the spots only while any do.

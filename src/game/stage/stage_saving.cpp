@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -28,17 +29,32 @@ void Stage::SaveStageData() {
         _data->ClearResourceConverters();
         _data->ClearResourceObjectSpots();
     }
-    for (const auto& building : _buildings) {
-        if (const auto generator = building.As<ResourceGeneratorBuilding>()) {
-            _data->AddResourceGenerator(generator->id(), generator->GetData());
-        } else if (const auto counter = building.As<StackCashRegisterBuilding>()) {
-            _data->AddStackCashRegister(counter->id(), counter->GetData());
-        } else if (const auto table = building.As<ResourceConsumeBuilding>()) {
-            _data->AddResourceConsume(table->id(), table->GetData());
-        } else if (const auto converter = building.As<ResourceConverterBuilding>()) {
-            _data->AddResourceConverter(converter->id(), converter->GetData());
-        } else if (const auto pile = building.As<ResourceObjectSpotBuilding>()) {
-            _data->AddResourceObjectSpot(pile->id(), pile->GetData());
+    const auto isSame = [&] {
+        return std::ranges::equal(
+            _recorded, _buildings, {}, [](const Recorded& each) { return each.building.get(); },
+            [](const Ref<Building>& building) { return building.get(); });
+    };
+    if (!isSame()) {
+        _recorded.clear();
+        for (const auto& building : _buildings) {
+            _recorded.push_back(
+                {building, building.As<ResourceGeneratorBuilding>().get(),
+                 building.As<StackCashRegisterBuilding>().get(), building.As<ResourceConsumeBuilding>().get(),
+                 building.As<ResourceConverterBuilding>().get(), building.As<ResourceObjectSpotBuilding>().get()});
+        }
+    }
+    for (const Recorded& each : _recorded) {
+        if (!each.building) continue;
+        if (each.generator) {
+            _data->AddResourceGenerator(each.generator->id(), each.generator->GetData());
+        } else if (each.counter) {
+            _data->AddStackCashRegister(each.counter->id(), each.counter->GetData());
+        } else if (each.table) {
+            _data->AddResourceConsume(each.table->id(), each.table->GetData());
+        } else if (each.converter) {
+            _data->AddResourceConverter(each.converter->id(), each.converter->GetData());
+        } else if (each.pile) {
+            _data->AddResourceObjectSpot(each.pile->id(), each.pile->GetData());
         }
     }
     _data->SetRestingResources(_restingItems->Record());
