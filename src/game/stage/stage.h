@@ -304,6 +304,9 @@ private:
     bool IsSeenClearFrom(const TemporaryRewardArea& area, const Engine::Vector3& place,
                          std::span<const Engine::Vector3> taken, const Engine::Vector3& standpoint,
                          bool withBuildings) const;
+    /// Of each building on show, the bounds of what it draws, gathered once a frame for placing the reward areas:
+    /// walking the buildings' piles, of thousands of items, took milliseconds for every place that was tried.
+    std::span<const std::vector<Engine::Bounds>> DrawnBuildingBounds() const;
     void StartBoost(TemporaryRewardType type, int percent, const TemporaryRewardData& data);
     void ApplyBoosts();
 
@@ -356,6 +359,9 @@ private:
         ResourceObjectSpotBuilding* pile = nullptr;
     };
     std::vector<Recorded> _recorded;
+    mutable std::vector<std::vector<Engine::Bounds>> _drawnBuildingBounds;
+    /// The frame that `_drawnBuildingBounds` was gathered in.
+    mutable int _drawnBuildingBoundsFrame = -1;
     std::vector<Engine::Ref<ResourceConsumeBuilding>> _tables;
     std::vector<Engine::Ref<UnlockSpotBase>> _spots;
     /// Those of the spots whose units in flight a save must give back; a save looks at the spots only while any do.

@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/shared.h"
+#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/running.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
@@ -265,12 +269,10 @@ bool Stage::IsSeenClearFrom(const TemporaryRewardArea& area, const Vector3& plac
         const Rect rect = SeenOnFloor(*canvas, eye, move);
         values.push_back({rect.position - Vector2(RewardMargin), rect.size + Vector2(2 * RewardMargin)});
     }
-    for (const auto& building : FindAllInChildren<Building>()) {
+    for (const std::vector<Bounds>& drawn : DrawnBuildingBounds()) {
         Vector2 least(Math::Infinity);
         Vector2 most(-Math::Infinity);
-        for (const auto& renderer : building->FindAllInChildren<Renderer>()) {
-            if (renderer->gameObject().FindInParents<Character>()) continue;
-            const Bounds bounds = renderer->bounds();
+        for (const Bounds& bounds : drawn) {
             for (int corner = 0; corner < 8; ++corner) {
                 const Vector3 point(corner & 1 ? bounds.max().x : bounds.min().x,
                                     corner & 2 ? bounds.max().y : bounds.min().y,
@@ -285,6 +287,22 @@ bool Stage::IsSeenClearFrom(const TemporaryRewardArea& area, const Vector3& plac
         if (std::ranges::any_of(values, [&](const Rect& rect) { return rect.Overlaps(seen); })) return false;
     }
     return true;
+}
+
+std::span<const std::vector<Bounds>> Stage::DrawnBuildingBounds() const {
+    if (std::exchange(_drawnBuildingBoundsFrame, Time::frameCount()) == Time::frameCount()) return _drawnBuildingBounds;
+    _drawnBuildingBounds.clear();
+    std::unordered_map<const Building*, std::size_t> indexOf;
+    // The renderers that draw themselves: the items of a pile are drawn by one of the pile's, whose bounds hold theirs.
+    for (const Running::Drawn& drawn : Shared<Running>().renderers) {
+        const SceneObject& object = drawn.renderer->gameObject();
+        const auto building = object.FindInParents<Building>();
+        if (!building || !building->transform().IsChildOf(transform()) || object.FindInParents<Character>()) continue;
+        const auto [at, isNew] = indexOf.emplace(building.get(), _drawnBuildingBounds.size());
+        if (isNew) _drawnBuildingBounds.emplace_back();
+        _drawnBuildingBounds[at->second].push_back(drawn.renderer->bounds());
+    }
+    return _drawnBuildingBounds;
 }
 
 void Stage::ShowTemporaryRewardArea(Type type, int value, const Vector3& position) {
