@@ -155,9 +155,9 @@ void StaffController::SearchJob() {
     SetDestination(nullptr, NoResource);
     bool isHeldUp = false;
     for (const auto& building : Candidates()) {
-        if (const auto offer = PickOffer(*building)) {
+        if (Job offer{}; PickOffer(*building, offer)) {
             // A stack holds one kind of item.
-            if (HasHandsFreeFor(offer->resourceId)) return Start(ActionState::Pick, *building, *offer);
+            if (HasHandsFreeFor(offer.resourceId)) return Start(ActionState::Pick, *building, offer);
             isHeldUp = true;
         }
         if (TryStartOperate(*building)) return;
@@ -169,16 +169,19 @@ void StaffController::SearchJob() {
     _timer = _sleepTime;
 }
 
-std::optional<StaffController::Job> StaffController::PickOffer(Building& building) const {
+bool StaffController::PickOffer(Building& building, Job& offer) const {
     // Items that no building has room for would only wait on its stack.
     const auto* source = dynamic_cast<IStaffTakeResource*>(&building);
     const int offered = source ? source->takableResourceId() : NoResource;
-    if (source && source->CanTake() && MayTake(offered) && RoomFor(offered) > 0)
-        return Job{offered, source->GetDesitination()};
+    if (source && source->CanTake() && MayTake(offered) && RoomFor(offered) > 0) {
+        offer = {offered, source->GetDesitination()};
+        return true;
+    }
     const auto* table = dynamic_cast<ResourceConsumeBuilding*>(&building);
     const auto garbageId = table && May(AvailibleAction::CarryGarbage) ? table->firstGarbageId() : std::nullopt;
-    if (!garbageId || !table->IsStackResource(*garbageId)) return std::nullopt;
-    return Job{*garbageId, building.transform().position()};
+    if (!garbageId || !table->IsStackResource(*garbageId)) return false;
+    offer = {*garbageId, building.transform().position()};
+    return true;
 }
 
 bool StaffController::TryStartPutBack(int resourceId) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -67,8 +66,9 @@ private:
 
     void StartIdle();
     void SearchJob();
-    /// What the building offers to pick up, whatever the staff member holds.
-    std::optional<Job> PickOffer(Building& building) const;
+    /// What the building offers to pick up, whatever the staff member holds; false for nothing. (No optional: in the
+    /// loop over the buildings, the checker of optional access can take minutes over one.)
+    bool PickOffer(Building& building, Job& offer) const;
     bool TryStartOperate(Building& building);
     bool TryStartCarry();
     /// Takes what it holds back to a building that offers such items.
