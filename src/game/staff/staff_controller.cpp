@@ -324,7 +324,7 @@ int StaffController::RoomFor(int resourceId) const {
     const bool isGarbage = Const::GetResourceType(resourceId) == Const::ResourceType::Garbage;
     int room = 0;
     // The greatest room of all, in any order: it is asked in every frame of a pick, so it neither sorts nor draws.
-    for (const Roles& roles : RolesOfBuildings()) {
+    for (const Stage::BuildingRoles& roles : _stage->buildingRoles()) {
         if (!roles.building || !roles.building->gameObject().isActiveInHierarchy()) continue;
         if (roles.needy && roles.receiver && roles.receiver->CanReceive(resourceId))
             room = std::max(room, roles.needy->GetRoomFor(resourceId));
@@ -332,23 +332,6 @@ int StaffController::RoomFor(int resourceId) const {
             return INT_MAX;
     }
     return room;
-}
-
-std::span<const StaffController::Roles> StaffController::RolesOfBuildings() const {
-    const std::span<const Ref<Building>> buildings = _stage->buildings();
-    const auto isSame = [&] {
-        return std::ranges::equal(
-            _roles, buildings, {}, [](const Roles& roles) { return roles.building.get(); },
-            [](const Ref<Building>& building) { return building.get(); });
-    };
-    if (!isSame()) {
-        _roles.clear();
-        for (const auto& building : buildings) {
-            _roles.push_back({building, building.As<IResourceRequire>().get(), building.As<IResourceReceiver>().get(),
-                              building.As<ResourceTrash>().get()});
-        }
-    }
-    return _roles;
 }
 
 } // namespace VavuroVero

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -10,12 +9,9 @@
 namespace VavuroVero {
 
 class Building;
-class IResourceReceiver;
-class IResourceRequire;
 class NavMeshMoveController;
 class PickUpController;
 class ResourceProvider;
-class ResourceTrash;
 class StackController;
 
 /// A staff member's mind: rest a moment, take the first job that a building offers, do it, and start over. It only
@@ -96,15 +92,6 @@ private:
     /// Whether its stack, which holds one id at a time, has room for that id.
     bool HasHandsFreeFor(int resourceId) const;
 
-    /// What each of the stage's buildings is to a carry, found once: the casts cost more than the rest of the asking.
-    struct Roles {
-        Engine::Ref<Building> building;
-        IResourceRequire* needy = nullptr;
-        IResourceReceiver* receiver = nullptr;
-        ResourceTrash* trash = nullptr;
-    };
-    std::span<const Roles> RolesOfBuildings() const;
-
     /// Flags; with none it does nothing at all.
     AvailibleAction _availibleAction{-1};
     /// Otherwise the nearest building is asked first.
@@ -127,8 +114,6 @@ private:
     bool _hasArrived = false;
     /// Where it is going to stand for its job.
     Engine::Vector3 _place;
-    /// Of the stage's buildings, in their order.
-    mutable std::vector<Roles> _roles;
 };
 
 } // namespace VavuroVero

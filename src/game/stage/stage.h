@@ -32,6 +32,8 @@ class Button;
 struct CharacterUpgradeData;
 class CountdownItem;
 class IProgressTarget;
+class IResourceReceiver;
+class IResourceRequire;
 class Manager;
 class ManualMoveController;
 class MultipleChoiceOption;
@@ -39,6 +41,7 @@ class OfficeMasterData;
 class PlayerUpgradeMasterData;
 class ResourceConverterBuilding;
 class ResourceObjectSpotBuilding;
+class ResourceTrash;
 class RestingItems;
 class StaffUpgradeMasterData;
 class TemporaryRewardArea;
@@ -98,6 +101,20 @@ public:
                                                                      float range) const;
     /// Every building of the stage, active or not, in the order of assembly.
     std::span<const Engine::Ref<Building>> buildings() const { return _buildings; }
+    /// What each of `buildings()` is, in their order, cast once for all who ask in every frame or save: the casts
+    /// cost them more than the rest of the asking.
+    struct BuildingRoles {
+        Engine::Ref<Building> building;
+        ResourceGeneratorBuilding* generator = nullptr;
+        StackCashRegisterBuilding* counter = nullptr;
+        ResourceConsumeBuilding* table = nullptr;
+        ResourceConverterBuilding* converter = nullptr;
+        ResourceObjectSpotBuilding* pile = nullptr;
+        IResourceRequire* needy = nullptr;
+        IResourceReceiver* receiver = nullptr;
+        ResourceTrash* trash = nullptr;
+    };
+    std::span<const BuildingRoles> buildingRoles() const;
     std::vector<Engine::Ref<Building>> GetBuildingsRandom() const;
 
     // stage_spawning.cpp: characters, items and icons. What cannot be made comes back empty.
@@ -348,17 +365,7 @@ private:
     std::vector<Engine::Ref<Building>> _buildings;
     /// Whether the buildings' tables in the record are of this stage's buildings alone.
     bool _hasSnapshot = false;
-    /// What each of `_buildings` is to the record, in their order, found once: the casts cost a save more than the
-    /// rest of the snapshot.
-    struct Recorded {
-        Engine::Ref<Building> building;
-        ResourceGeneratorBuilding* generator = nullptr;
-        StackCashRegisterBuilding* counter = nullptr;
-        ResourceConsumeBuilding* table = nullptr;
-        ResourceConverterBuilding* converter = nullptr;
-        ResourceObjectSpotBuilding* pile = nullptr;
-    };
-    std::vector<Recorded> _recorded;
+    mutable std::vector<BuildingRoles> _buildingRoles;
     mutable std::vector<std::vector<Engine::Bounds>> _drawnBuildingBounds;
     /// The frame that `_drawnBuildingBounds` was gathered in.
     mutable int _drawnBuildingBoundsFrame = -1;

@@ -1,14 +1,22 @@
+#include <algorithm>
+
 #include "engine/content/type_info.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_surface.h"
 #include "game/boot/manager.h"
 #include "game/buildings/action_spot.h"
 #include "game/buildings/resource_consume_building.h"
+#include "game/buildings/resource_converter_building.h"
+#include "game/buildings/resource_generator_building.h"
+#include "game/buildings/resource_object_spot_building.h"
+#include "game/buildings/resource_trash.h"
+#include "game/buildings/stack_cash_register_building.h"
 #include "game/characters/character.h"
 #include "game/resources/resting_items.h"
 #include "game/spots/build_site.h"
 #include "game/spots/building_upgrade_spot.h"
 #include "game/spots/progress_site.h"
+#include "game/staff/jobs.h"
 #include "game/stage/stage.h"
 #include "utils/random.h"
 
@@ -182,6 +190,26 @@ std::vector<Ref<Building>> Stage::GetBuildingsRandom() const {
     std::erase_if(buildings,
                   [](const Ref<Building>& building) { return !building->gameObject().isActiveInHierarchy(); });
     return Utils::GetRandomSorted(buildings);
+}
+
+std::span<const Stage::BuildingRoles> Stage::buildingRoles() const {
+    const auto isSame = [&] {
+        return std::ranges::equal(
+            _buildingRoles, _buildings, {}, [](const BuildingRoles& each) { return each.building.get(); },
+            [](const Ref<Building>& building) { return building.get(); });
+    };
+    if (!isSame()) {
+        _buildingRoles.clear();
+        for (const auto& building : _buildings) {
+            _buildingRoles.push_back(
+                {building, building.As<ResourceGeneratorBuilding>().get(),
+                 building.As<StackCashRegisterBuilding>().get(), building.As<ResourceConsumeBuilding>().get(),
+                 building.As<ResourceConverterBuilding>().get(), building.As<ResourceObjectSpotBuilding>().get(),
+                 building.As<IResourceRequire>().get(), building.As<IResourceReceiver>().get(),
+                 building.As<ResourceTrash>().get()});
+        }
+    }
+    return _buildingRoles;
 }
 
 } // namespace VavuroVero

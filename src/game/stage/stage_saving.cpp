@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -29,21 +28,7 @@ void Stage::SaveStageData() {
         _data->ClearResourceConverters();
         _data->ClearResourceObjectSpots();
     }
-    const auto isSame = [&] {
-        return std::ranges::equal(
-            _recorded, _buildings, {}, [](const Recorded& each) { return each.building.get(); },
-            [](const Ref<Building>& building) { return building.get(); });
-    };
-    if (!isSame()) {
-        _recorded.clear();
-        for (const auto& building : _buildings) {
-            _recorded.push_back(
-                {building, building.As<ResourceGeneratorBuilding>().get(),
-                 building.As<StackCashRegisterBuilding>().get(), building.As<ResourceConsumeBuilding>().get(),
-                 building.As<ResourceConverterBuilding>().get(), building.As<ResourceObjectSpotBuilding>().get()});
-        }
-    }
-    for (const Recorded& each : _recorded) {
+    for (const BuildingRoles& each : buildingRoles()) {
         if (!each.building) continue;
         if (each.generator) {
             _data->AddResourceGenerator(each.generator->id(), each.generator->GetData());
