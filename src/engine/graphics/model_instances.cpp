@@ -35,6 +35,17 @@ unsigned SidesOfOutline(Vector2 low, Vector2 high, const Vector3& point) {
            unsigned(std::abs(point.z - low.y) < Tolerance) << 2 | unsigned(std::abs(point.z - high.y) < Tolerance) << 3;
 }
 
+/// How far inside the sides of an outline, along x and along z, a face keeps.
+Vector2 InsetOf(const Geometry& geometry, std::size_t first, Vector2 low, Vector2 high) {
+    Vector2 inset(Math::Infinity);
+    for (std::size_t corner = first; corner < first + 3; ++corner) {
+        const Vector3& point = geometry.vertices[geometry.indices[corner]].position;
+        inset = glm::min(
+            inset, Vector2(std::min(point.x - low.x, high.x - point.x), std::min(point.z - low.y, high.y - point.z)));
+    }
+    return inset;
+}
+
 /// Standing upright: turned only about the vertical, and not upside down.
 bool IsUpright(const Matrix4& matrix) {
     constexpr float Level = 1e-6f;
@@ -101,13 +112,14 @@ void ModelInstances::SetLook(Ref<ModelRenderer> look) {
     float wallArea = 0;
     float bottom = Math::Infinity;
     float top = -Math::Infinity;
-    std::vector<std::pair<float, float>> roofs;
+    // The faces that look up, by the mesh and the first of their corners.
+    std::vector<std::pair<const Geometry*, std::size_t>> roofs;
     for (const ModelPiece::Section& section : sections) {
         const Geometry& geometry = section.mesh->geometry;
         for (std::size_t first = 0; first + 2 < geometry.indices.size(); first += 3) {
             const Vector3 normal = FaceNormal(geometry, first);
             if (normal.y >= Straight) {
-                roofs.emplace_back(geometry.vertices[geometry.indices[first]].position.y, FaceArea(geometry, first));
+                roofs.emplace_back(&geometry, first);
                 continue;
             }
             if (normal.y <= -Straight) {
@@ -130,11 +142,18 @@ void ModelInstances::SetLook(Ref<ModelRenderer> look) {
     const float height = top - bottom;
     if (!isSlab || !(height > 0) || std::abs(wallArea - 2 * (size.x + size.y) * height) > 0.01f * wallArea) return;
     float roofArea = 0;
-    for (const auto& [y, area] : roofs) {
-        if (std::abs(y - top) < Tolerance) roofArea += area;
+    std::vector<Raised> raised;
+    for (const auto& [geometry, first] : roofs) {
+        const float y = geometry->vertices[geometry->indices[first]].position.y;
+        if (std::abs(y - top) < Tolerance) {
+            roofArea += FaceArea(*geometry, first);
+        } else if (const Vector2 inset = InsetOf(*geometry, first, {low.x, low.z}, {high.x, high.z});
+                   y > top && std::min(inset.x, inset.y) > Tolerance) {
+            raised.push_back({y - top, inset});
+        }
     }
     if (roofArea < 0.99f * size.x * size.y) return;
-    _slab = Slab{{(low.x + high.x) / 2, (low.z + high.z) / 2}, size / 2.0f, bottom, top};
+    _slab = Slab{{(low.x + high.x) / 2, (low.z + high.z) / 2}, size / 2.0f, bottom, top, std::move(raised)};
     _isSlab = true;
 }
 
@@ -267,6 +286,7 @@ void ModelInstances::Refresh() const {
         for (auto& part : parts) part.clear();
         Sort(places, parts);
         _columns[index] = ColumnOf(parts[Upright]);
+        if (_columns[index].isColumn) Cover(_columns[index], parts[Upright], parts[Covered]);
         for (std::size_t part = 0; part < PartCount; ++part) {
             KeptInstances::Block& block = _kept[part].blocks[index];
             block.instances.clear();
@@ -349,11 +369,19 @@ void ModelInstances::MakeParts() {
     const std::span<const ModelPiece::Section> sections = _look->sections();
     if (_madeFrom == sections.data()) return;
     _madeFrom = sections.data();
-    // An upright slab comes in a form for each choice of the walls that are drawn, one bit a side.
+    // An upright slab comes in a form for each choice of the walls that are drawn, one bit a side; a covered one also
+    // with its faces over the roof or without them.
     const std::size_t uprightForms = _isSlab ? AllWalls + 1 : 1;
     for (std::size_t part = 0; part < PartCount; ++part) {
-        _meshes[part].assign(part == Upright ? uprightForms : 1, {});
+        _meshes[part].assign(part == Upright ? uprightForms : part == Covered && _isSlab ? 2 * uprightForms : 1, {});
     }
+    // Over the roof, and inside the outline all round.
+    const auto isRaised = [&](const Geometry& geometry, std::size_t first) {
+        const Vector2 inset = InsetOf(geometry, first, _slab.center - _slab.extents, _slab.center + _slab.extents);
+        return FaceNormal(geometry, first).y >= Straight &&
+               geometry.vertices[geometry.indices[first]].position.y > _slab.top + Tolerance &&
+               std::min(inset.x, inset.y) > Tolerance;
+    };
     const auto sideOf = [&](const Geometry& geometry, std::size_t first) {
         unsigned sides = AllWalls;
         for (std::size_t corner = first; corner < first + 3; ++corner) {
@@ -364,7 +392,7 @@ void ModelInstances::MakeParts() {
     };
     for (const ModelPiece::Section& section : sections) {
         _meshes[Whole][0].push_back(section.mesh);
-        for (const Part part : {Upright, Roof}) {
+        for (const Part part : {Upright, Covered, Roof}) {
             for (std::size_t form = 0; form < _meshes[part].size(); ++form) {
                 const Geometry& whole = section.mesh->geometry;
                 auto mesh = std::make_shared<Mesh>();
@@ -373,8 +401,9 @@ void ModelInstances::MakeParts() {
                 std::vector<std::uint32_t> madeOf(whole.vertices.size(), UINT32_MAX);
                 for (std::size_t first = 0; first + 2 < whole.indices.size(); first += 3) {
                     const float up = FaceNormal(whole, first).y;
-                    if (part == Upright ? up <= -Straight : up < Straight) continue;
-                    if (part == Upright && _isSlab && up < Straight && (sideOf(whole, first) & form) == 0) continue;
+                    if (part == Roof ? up < Straight : up <= -Straight) continue;
+                    if (part != Roof && _isSlab && up < Straight && (sideOf(whole, first) & form) == 0) continue;
+                    if ((form & WithoutRaised) != 0 && isRaised(whole, first)) continue;
                     for (std::size_t corner = first; corner < first + 3; ++corner) {
                         std::uint32_t& made = madeOf[whole.indices[corner]];
                         if (made == UINT32_MAX) {
@@ -408,8 +437,45 @@ ModelInstances::Column ModelInstances::ColumnOf(std::span<const Matrix4> places)
         local[side / 2] += sign * _slab.extents[side / 2];
         const Vector3 point(first * Vector4(local.x, _slab.bottom, local.y, 1));
         column.walls[side] = {point, point - center};
+        const Vector2 corner = _slab.center + _slab.extents * Vector2(side % 2 == 0 ? -1 : 1, side < 2 ? -1 : 1);
+        const Vector3 cornerPoint(first * Vector4(corner.x, _slab.bottom, corner.y, 1));
+        column.corners[side] = {cornerPoint.x, cornerPoint.z};
     }
     return column;
+}
+
+void ModelInstances::Cover(Column& column, std::vector<Matrix4>& upright, std::vector<Matrix4>& covered) const {
+    if (_slab.raised.empty() || upright.size() < 2) return;
+    std::ranges::sort(upright, {}, [](const Matrix4& place) { return place[3].y; });
+    // Upright and alike, so each is raised by the same scale, and the gap under the next is what its place rises
+    // beyond the walls' height.
+    const Matrix4& first = upright.front();
+    const float scale = first[1].y;
+    const Vector2 across(glm::length(Vector3(first[0])), glm::length(Vector3(first[2])));
+    float widestGap = 0;
+    for (std::size_t i = 0; i + 1 < upright.size(); ++i) {
+        const float gap = upright[i + 1][3].y - upright[i][3].y - (_slab.top - _slab.bottom) * scale;
+        // Slabs that stand in one another are left as they are.
+        if (gap < -Tolerance) return;
+        widestGap = std::max(widestGap, gap);
+    }
+    // A ray into a gap falls from under the slab above; a face over the roof, inside the outline, is missed by every
+    // ray that is still above it when it has come as far in as the face keeps from the outline. One that lies as high
+    // as the slab above begins is never seen.
+    float steepest = 0;
+    float highest = 0;
+    for (const Raised& face : _slab.raised) {
+        const float rise = face.rise * scale;
+        highest = std::max(highest, rise);
+        if (rise < widestGap) {
+            steepest =
+                std::max(steepest, (widestGap - rise) / std::min(face.inset.x * across.x, face.inset.y * across.y));
+        }
+    }
+    covered.assign(upright.begin(), upright.end() - 1);
+    upright.erase(upright.begin(), upright.end() - 1);
+    column.raisedTop = covered.back()[3].y + _slab.top * scale + highest;
+    column.steepestSeen = steepest;
 }
 
 std::size_t ModelInstances::FormFacing(const Column& column, const Viewpoint& viewpoint) {
@@ -422,6 +488,20 @@ std::size_t ModelInstances::FormFacing(const Column& column, const Viewpoint& vi
         if (facing >= 0) form |= std::size_t{1} << side;
     }
     return form;
+}
+
+bool ModelInstances::IsRaisedHidden(const Column& column, const Viewpoint& viewpoint) {
+    if (!(column.steepestSeen < Math::Infinity)) return false;
+    if (viewpoint.isOrthographic) {
+        const Vector3 forward = viewpoint.forward();
+        return -forward.y > column.steepestSeen * glm::length(Vector2(forward.x, forward.z));
+    }
+    // The least steep ray is from the farthest corner of the outline, at the height of the highest face.
+    float farthest = 0;
+    for (const Vector2& corner : column.corners) {
+        farthest = std::max(farthest, glm::distance(Vector2(viewpoint.position.x, viewpoint.position.z), corner));
+    }
+    return viewpoint.position.y - column.raisedTop > column.steepestSeen * farthest;
 }
 
 Bounds ModelInstances::bounds() const {
@@ -462,6 +542,11 @@ void ModelInstances::Submit(ViewBuilder& view) {
     MakeParts();
     const bool isMirrored = _places.front().empty() ? Mirrors(_taken.front().front()->transform().localToWorld())
                                                     : Mirrors(_places.front().front());
+    _looks.clear();
+    for (const ModelPiece::Section& section : sections) {
+        Look& look = _looks.emplace_back(_look->LookOf(section));
+        look.isMirrored = isMirrored;
+    }
     for (std::size_t part = 0; part < PartCount; ++part) {
         KeptInstances& kept = _kept[part];
         kept.forms.resize(_meshes[part].size());
@@ -469,19 +554,22 @@ void ModelInstances::Submit(ViewBuilder& view) {
             kept.forms[form].clear();
             for (std::size_t i = 0; i < sections.size(); ++i) {
                 const Mesh& mesh = *_meshes[part][form][i];
-                if (mesh.geometry.indices.empty() && mesh.shadow.indices.empty()) continue;
-                Look look = _look->LookOf(sections[i]);
-                look.isMirrored = isMirrored;
-                kept.forms[form].push_back({&mesh, look});
+                if (!mesh.geometry.indices.empty() || !mesh.shadow.indices.empty())
+                    kept.forms[form].push_back({&mesh, _looks[i]});
             }
         }
         kept.castsShadow = _look->castsShadows;
     }
-    // A column's walls that look away from the eye are left out; elsewhere, all are drawn.
+    // A column's walls that look away from the eye are left out, and what the gaps hide from it; elsewhere, all walls
+    // are drawn.
     if (_isSlab) {
         for (std::size_t index = 0; index < _keys.size(); ++index) {
-            KeptInstances::Block& block = _kept[Upright].blocks[index];
-            block.form = _columns[index].isColumn ? FormFacing(_columns[index], view.viewpoint()) : AllWalls;
+            const Column& column = _columns[index];
+            const std::size_t walls = column.isColumn ? FormFacing(column, view.viewpoint()) : AllWalls;
+            _kept[Upright].blocks[index].form = walls;
+            KeptInstances::Block& covered = _kept[Covered].blocks[index];
+            if (!covered.instances.empty())
+                covered.form = walls | (IsRaisedHidden(column, view.viewpoint()) ? WithoutRaised : 0);
         }
     }
     for (const KeptInstances& kept : _kept) view.Add(kept);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/view_builder.h"
@@ -20,7 +21,9 @@ namespace Engine {
 /// What lies on something is seen from above. So of a place that stands upright (turned only about the vertical), the
 /// faces that look straight down are not drawn. When the look is a slab, walled all round its outline and roofed, such
 /// as a box, an upright place whose walls lie inside the slabs of others of its block at its own height is seen only
-/// by its faces that look up.
+/// by its faces that look up. And in a block of upright slabs that stand one above another, a place with another above
+/// it shows what lies over its roof only through the gap between the two: when the eye looks down on them more steeply
+/// than that gap lets it see in, those faces are not drawn.
 class ModelInstances final : public Renderer {
 public:
     using BlockKey = std::int64_t;
@@ -46,17 +49,26 @@ public:
 private:
     friend class ModelRenderer;
 
-    /// Which faces of the look a place shows.
-    enum Part : std::size_t { Whole, Upright, Roof, PartCount };
+    /// Which faces of the look a place shows. `Covered` is an upright slab with another of its column right above it.
+    enum Part : std::size_t { Whole, Upright, Covered, Roof, PartCount };
     /// The bits of the forms of an upright slab that draw all four walls.
     static constexpr std::size_t AllWalls = 0b1111;
+    /// The bit of the forms of a covered slab that leaves out its faces over the roof that keep inside the outline.
+    static constexpr std::size_t WithoutRaised = 0b10000;
 
+    /// A face of a slab that looks up from over its roof and keeps inside its outline: how far over the roof, and how
+    /// far inside the outline's sides along x and along z, in the look's own space.
+    struct Raised {
+        float rise = 0;
+        Vector2 inset;
+    };
     /// The outline and the height of the walls of a look that is a slab, in its own space.
     struct Slab {
         Vector2 center;
         Vector2 extents;
         float bottom = 0;
         float top = 0;
+        std::vector<Raised> raised;
     };
 
     /// Lets every renderer taken go.
@@ -76,10 +88,21 @@ private:
         /// Whether the places stand one above another at all.
         bool isColumn = false;
         std::array<std::pair<Vector3, Vector3>, 4> walls;
+        /// The corners of the outline, on the floor.
+        std::array<Vector2, 4> corners;
+        /// Of the covered places: the height of the highest face over a roof, and how steeply the eye must look down
+        /// on them (height over distance) so as not to see any such face through a gap.
+        float raisedTop = 0;
+        float steepestSeen = Math::Infinity;
     };
     Column ColumnOf(std::span<const Matrix4> places) const;
+    /// Moves the places of a column that have another above them from `upright` to `covered`, and gives how steeply
+    /// the eye must look down on them to see none of their faces over their roofs.
+    void Cover(Column& column, std::vector<Matrix4>& upright, std::vector<Matrix4>& covered) const;
     /// The form that draws the walls which look towards the eye.
     static std::size_t FormFacing(const Column& column, const Viewpoint& viewpoint);
+    /// Whether the eye looks down on the covered places of a column more steeply than any gap lets it see in.
+    static bool IsRaisedHidden(const Column& column, const Viewpoint& viewpoint);
     /// Sorts the places of a block by the faces that they show.
     void Sort(std::span<const Matrix4> places, std::array<std::vector<Matrix4>, PartCount>& parts) const;
     /// Whether the place's walls lie inside the slabs of the others at its height.
@@ -98,6 +121,8 @@ private:
     std::array<std::vector<std::vector<std::shared_ptr<Mesh>>>, PartCount> _meshes;
     /// Made when drawn.
     mutable std::array<KeptInstances, PartCount> _kept;
+    /// Of each section of the look, as it is drawn this frame.
+    std::vector<Look> _looks;
     /// Of each block, in the order of the blocks of each part: the places as given, and the renderers taken.
     std::vector<std::vector<Matrix4>> _places;
     std::vector<std::vector<Ref<ModelRenderer>>> _taken;

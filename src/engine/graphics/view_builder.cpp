@@ -58,14 +58,18 @@ void ViewBuilder::Add(const KeptInstances& kept) {
 
 template <class IsSeen>
 void ViewBuilder::PlanKept(const KeptInstances& kept, std::vector<Draw>& draws, bool isShadow, IsSeen isSeen) {
+    if (_seenByForm.size() < kept.forms.size()) _seenByForm.resize(kept.forms.size());
+    for (std::size_t form = 0; form < kept.forms.size(); ++form) _seenByForm[form].clear();
+    for (const KeptInstances::Block& block : kept.blocks) {
+        if (block.form < kept.forms.size() && !block.instances.empty() && isSeen(block.bounds))
+            _seenByForm[block.form].push_back(&block);
+    }
     for (std::size_t form = 0; form < kept.forms.size(); ++form) {
+        if (_seenByForm[form].empty()) continue;
         const auto first = uint32_t(_plan.instances.size());
-        for (const KeptInstances::Block& block : kept.blocks) {
-            if (block.form == form && !block.instances.empty() && isSeen(block.bounds))
-                _plan.instances.insert(_plan.instances.end(), block.instances.begin(), block.instances.end());
-        }
+        for (const KeptInstances::Block* block : _seenByForm[form])
+            _plan.instances.insert(_plan.instances.end(), block->instances.begin(), block->instances.end());
         const auto count = uint32_t(_plan.instances.size()) - first;
-        if (count == 0) continue;
         for (const auto& [mesh, look] : kept.forms[form]) {
             if (!isShadow) {
                 if (!mesh->geometry.indices.empty()) draws.push_back({&mesh->geometry, look, first, count});

@@ -72,6 +72,8 @@ private:
     std::vector<const Surface*> _chosen;
     std::vector<Blended> _blended;
     std::vector<const KeptInstances*> _kept;
+    /// Of the kept instances planned last, the blocks seen, by their form.
+    std::vector<std::vector<const KeptInstances::Block*>> _seenByForm;
     std::vector<std::shared_ptr<Mesh>> _madeMeshes;
     size_t _madeMeshCount = 0;
     std::vector<std::unique_ptr<CanvasDrawing>> _canvasRuns;

@@ -317,6 +317,66 @@ TEST_F(DrawingTest, InstancesDrawOnlyTheFacesThatCanBeSeenOfWhatLiesOnOthersAndL
     EXPECT_EQ(Shoot().pixels(), whole.pixels());
 }
 
+TEST_F(DrawingTest, APileShowsWhatLiesOnEachOfItsSlabsOnlyWhereTheGapAboveLetsTheEyeSeeIt) {
+    SetScreenSize({300, 300});
+    camera->isOrthographic = false;
+    Spawn<Light>(R"({"rotation": [60, 30, 0], "components": {"Light": {}}})");
+    WriteContent("Lit.json", R"({"type": "Material"})");
+    // A slab 0.1 high with a card on it that keeps 0.1 inside its outline, and a band across it to its edges; ten
+    // of them stacked 0.15 apart, which leaves gaps of 0.05 between them.
+    const auto look = Show(R"({"box": [1, 0.1, 0.6], "on": [0, 0, 0], "color": "#1a6"},
+        {"plane": [0.8, 0.4], "at": [0, 0.12, 0], "color": "#efe"},
+        {"plane": [0.2, 0.6], "at": [0, 0.13, 0], "color": "#fd4"})",
+                           {0, -20, 0}, R"("material": "Lit")");
+    look->SetEnabled(false);
+    std::vector<Matrix4> places;
+    std::vector<Ref<ModelRenderer>> copies;
+    for (int i = 0; i < 10; ++i) {
+        places.push_back(Math::Compose({0, 0.15f * float(i), 0}, Math::AngleAxis(20, Axis::Up), Vector3(1)));
+        const auto copy = copies.emplace_back(Instantiate(look));
+        copy->SetEnabled(true);
+        copy->transform().SetPosition(Vector3(places.back()[3]));
+        copy->transform().SetRotation(Math::AngleAxis(20, Axis::Up));
+    }
+    const auto shown = SceneObject::Create("Instances");
+    const auto instances = shown->Add<ModelInstances>();
+    const auto ownLook = Instantiate(look, shown->transform());
+    ownLook->SetEnabled(true);
+    instances->SetLook(ownLook);
+    RunFor(1);
+
+    // From high above, no ray into a gap comes far enough in to meet a card before it meets the roof under it: the
+    // cards of the nine slabs with one above are left out, and nothing else. From far off and low, every card is drawn.
+    struct Eye {
+        Vector3 position;
+        float pitch;
+        int cardsLeftOut;
+    };
+    for (const auto& [position, pitch, cardsLeftOut] : {Eye{{0.3f, 5, -3.8f}, 50, 9}, Eye{{0.2f, 2, -6}, 10, 0}}) {
+        SCOPED_TRACE(pitch);
+        camera->transform().SetPosition(position);
+        camera->transform().SetEulerAngles({pitch, 0, 0});
+        for (const auto& copy : copies) copy->SetEnabled(true);
+        const Bitmap whole = Shoot();
+        for (const auto& copy : copies) copy->SetEnabled(false);
+
+        // Each place a block of its own, which has no slab above it, and then the pile as one block.
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            instances->SetBlock(static_cast<ModelInstances::BlockKey>(i), std::span(places).subspan(i, 1));
+        }
+        const Bitmap apart = Shoot();
+        const int apartTriangles = Shared<Graphics>().stats().triangles;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            instances->SetBlock(static_cast<ModelInstances::BlockKey>(i), {});
+        instances->SetBlock(0, places);
+        const Bitmap piled = Shoot();
+        EXPECT_EQ(apartTriangles - Shared<Graphics>().stats().triangles, 2 * cardsLeftOut) << "two triangles a card";
+        EXPECT_EQ(apart.pixels(), whole.pixels());
+        EXPECT_EQ(piled.pixels(), whole.pixels());
+        instances->SetBlock(0, {});
+    }
+}
+
 TEST_F(DrawingTest, TheNearestPaletteColoursAModel) {
     const auto renderer = Show(R"({"quad": 2, "color": "coat*0.5"})");
     const auto outer = Spawn<Palette>(R"({"components": {"Palette": {"colors": {"coat": "#0f0"}}}})");
