@@ -68,6 +68,7 @@ void MeasureDrawing(benchmark::State& state, const std::string& level) {
     state.counters["drawn_ms_" + level] = drawn;
     state.counters["draw_calls_" + level] = graphics.stats().drawCalls;
     state.counters["triangles_" + level] = graphics.stats().triangles;
+    state.counters["shadow_triangles_" + level] = graphics.stats().shadowTriangles;
     std::size_t shown = 0;
     FindInScenes<VavuroVero::Stage>()->restingItems().ForEachCell(
         [&](int, std::span<const VavuroVero::RestingItems::Place> places, std::size_t) { shown += places.size(); });
@@ -86,6 +87,8 @@ void MeasureDrawing(benchmark::State& state, const std::string& level) {
     eye.cullingMask = seen;
     state.counters["plan_us_" + level + "_unseen"] = unseenPlan;
     state.counters["drawn_ms_" + level + "_unseen"] = unseenDrawn;
+    state.counters["triangles_" + level + "_unseen"] = graphics.stats().triangles;
+    state.counters["shadow_triangles_" + level + "_unseen"] = graphics.stats().shadowTriangles;
 }
 
 /// The finished, fully staffed shop with its money collected, then left alone while the money piles up: the frame's

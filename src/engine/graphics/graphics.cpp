@@ -109,7 +109,8 @@ void Graphics::PlanView(const Camera& camera, const Quality& quality) {
     ViewPlan& view = builder.Finish({.toSun = lighting.toSun,
                                      .distance = quality.shadowDistance,
                                      .cascades = light && light->castsShadows ? std::min(quality.shadowCascades, 2) : 0,
-                                     .mapSize = _plan->shadowMapSize});
+                                     .mapSize = _plan->shadowMapSize,
+                                     .softness = lighting.shadowSoftness});
     view.lighting = lighting;
     view.target = camera.targetTexture.get();
     view.background = camera.clear == Camera::Clear::SolidColor ? std::optional(camera.backgroundColor) : std::nullopt;

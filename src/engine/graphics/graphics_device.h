@@ -11,6 +11,8 @@ class Texture;
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Of them, those drawn into the shadow map.
+    int shadowTriangles = 0;
     /// The processor time that the calling thread took to plan the frame and to hand its instances to the device, the
     /// drawing itself left out.
     double planMicroseconds = 0;

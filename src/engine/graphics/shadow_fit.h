@@ -15,6 +15,8 @@ struct ShadowRequest {
     float distance = 0;
     int cascades = 1;
     int mapSize = 1024;
+    /// The width of a shadow's edge in world units.
+    float softness = 0;
 };
 
 /// Appends the cascades that cover as little as they can; none when nothing lies within the distance.

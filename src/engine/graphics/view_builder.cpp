@@ -174,10 +174,18 @@ void ViewBuilder::PlanShadows(ShadowRequest shadows) {
     Frustum reach[] = {Frustum::Of(_plan.cascades.front().viewProjection),
                        Frustum::Of(_plan.cascades.back().viewProjection)};
     for (Frustum& frustum : reach) frustum.planes[4].distance = Math::Infinity;
+    float texel = 0;
+    for (const ShadowCascade& cascade : _plan.cascades) {
+        texel = std::max(texel, std::max(cascade.span.x, cascade.span.y) / float(shadows.mapSize));
+    }
+    const ShadowReach falls(_plan.viewProjection, _viewpoint, shadows, texel);
+    const auto isCasting = [&](const Bounds& bounds) {
+        return (reach[0].Intersects(bounds) || reach[1].Intersects(bounds)) && falls.IntoView(bounds);
+    };
     _chosen.clear();
     for (Surface& surface : _surfaces) {
         if (!surface.castsShadow || surface.mesh->shadow.indices.empty()) continue;
-        if (!reach[0].Intersects(surface.bounds) && !reach[1].Intersects(surface.bounds)) continue;
+        if (!isCasting(surface.bounds)) continue;
         // Only the winding matters to a shadow, so casters of any material share draws.
         surface.look = {.isMirrored = surface.look.isMirrored};
         surface.color = Colors::White;
@@ -191,9 +199,34 @@ void ViewBuilder::PlanShadows(ShadowRequest shadows) {
                                });
                            });
         if (!casts) continue;
-        PlanKept(*kept, _plan.casters, true,
-                 [&](const Bounds& bounds) { return reach[0].Intersects(bounds) || reach[1].Intersects(bounds); });
+        PlanKept(*kept, _plan.casters, true, isCasting);
     }
+}
+
+ShadowReach::ShadowReach(const Matrix4& viewProjection, const Viewpoint& viewpoint, const ShadowRequest& shadows,
+                         float texel)
+    : _view(Frustum::Of(viewProjection)), _away(-shadows.toSun), _lowest(shadows.lowest) {
+    // Shadows end where the cascades do.
+    const float end = std::min(shadows.distance, viewpoint.farClip);
+    _view.planes[5] = {-viewpoint.forward(), glm::dot(viewpoint.forward(), viewpoint.position) + end};
+    // The filter's taps reach round a point by half the softness, or a texel and a half, and start off the surface by
+    // 1.3 texels, and each compares a square of texels. A device may give the map fewer texels than asked, so they
+    // count twice, and a little more is left for rounding.
+    _margin = std::max(shadows.softness / 2, 3 * texel) + 4 * texel + 0.01f;
+}
+
+bool ShadowReach::IntoView(const Bounds& bounds) const {
+    // With the sun low, a shadow may reach anywhere.
+    if (-_away.y < LowestSun) return true;
+    // Its shadow falls away from the sun as far as the lowest that receives one; the box swept so far meets the view
+    // unless some plane has all of it outside.
+    const Vector3 sweep = _away * (std::max(bounds.max().y - _lowest, 0.0f) / -_away.y);
+    const Vector3 extents = bounds.extents() + Vector3(_margin);
+    return std::ranges::all_of(_view.planes, [&](const Plane& plane) {
+        return plane.SignedDistance(bounds.center) + glm::dot(glm::abs(plane.normal), extents) +
+                   std::max(glm::dot(plane.normal, sweep), 0.0f) >=
+               0;
+    });
 }
 
 void SharpenTextures(const CanvasDrawing& canvas, float pixelsPerUnit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/batcher.h"
+#include "engine/graphics/frustum.h"
 #include "engine/graphics/shadow_fit.h"
 
 namespace Engine {
@@ -24,6 +25,24 @@ struct KeptInstances {
     std::vector<std::vector<Section>> forms;
     std::vector<Block> blocks;
     bool castsShadow = false;
+};
+
+/// Whether a caster's shadow can fall on anything in view: on what lies within the shadows' distance, no lower than
+/// the lowest that receives a shadow, or near enough to it for the map's filter to reach.
+class ShadowReach {
+public:
+    /// `texel` is the widest of the cascades' texels, in world units.
+    ShadowReach(const Matrix4& viewProjection, const Viewpoint& viewpoint, const ShadowRequest& shadows, float texel);
+    bool IntoView(const Bounds& bounds) const;
+
+private:
+    /// How high the sun must stand, as the height of the way to it, for a shadow's reach to be told.
+    static constexpr float LowestSun = 0.05f;
+
+    Frustum _view;
+    Vector3 _away;
+    float _lowest;
+    float _margin = 0;
 };
 
 /// Gathers what one camera might see, then culls, sorts and batches it. It keeps its memory from frame to frame.

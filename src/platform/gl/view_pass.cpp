@@ -52,6 +52,7 @@ void ViewPass::DrawShadows(const ViewPlan& view, int size) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
 
+    const int before = _resources.stats.triangles;
     Program& program = _resources.programs.Use(Shaders::Shadow);
     const int side = _shadowMap->side();
     for (int i = 0; i < count; ++i) {
@@ -63,6 +64,7 @@ void ViewPass::DrawShadows(const ViewPlan& view, int size) {
         }
     }
 
+    _resources.stats.shadowTriangles += _resources.stats.triangles - before;
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, _shadowMap->texture());
     glActiveTexture(GL_TEXTURE0);

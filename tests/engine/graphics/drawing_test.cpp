@@ -103,10 +103,20 @@ TEST_F(DrawingTest, AShadowFallsAwayFromTheSunWithASoftEdge) {
     EXPECT_GT(At(Shoot(), {2, 0, 0}).r, 245);
 }
 
-TEST_F(DrawingTest, SomethingOutOfViewStillCastsItsShadowIntoIt) {
+TEST_F(DrawingTest, SomethingOutOfViewCastsItsShadowIntoItOnlyWhereTheShadowFalls) {
     BuildShadowScene();
+    const Bitmap alone = Shoot();
+    const int casting = Shared<Graphics>().stats().shadowTriangles;
+    EXPECT_GT(casting, 0);
+    // Beside the view on the side away from the sun, within the map, whose shadow falls further off: not drawn.
+    const auto beside = Show(R"({"box": [1, 1, 1]})", {8, 0.5f, 0});
+    EXPECT_EQ(Shoot().pixels(), alone.pixels());
+    EXPECT_EQ(Shared<Graphics>().stats().shadowTriangles, casting);
+    Destroy(beside->gameObject());
+    // High up towards the sun, whose shadow falls into the view.
     Show(R"({"box": [2, 0.2, 2]})", {-63, 60, 0});
     EXPECT_LT(At(Shoot(), {-3, 0, 0}).r, 200);
+    EXPECT_GT(Shared<Graphics>().stats().shadowTriangles, casting);
 }
 
 TEST_F(DrawingTest, EachQualitySettingChangesThePictureAndNoneMovesIt) {
