@@ -369,6 +369,7 @@ void ModelInstances::MakeParts() {
     const std::span<const ModelPiece::Section> sections = _look->sections();
     if (_madeFrom == sections.data()) return;
     _madeFrom = sections.data();
+    _isMadeAgain = true;
     // An upright slab comes in a form for each choice of the walls that are drawn, one bit a side; a covered one also
     // with its faces over the roof or without them.
     const std::size_t uprightForms = _isSlab ? AllWalls + 1 : 1;
@@ -542,13 +543,20 @@ void ModelInstances::Submit(ViewBuilder& view) {
     MakeParts();
     const bool isMirrored = _places.front().empty() ? Mirrors(_taken.front().front()->transform().localToWorld())
                                                     : Mirrors(_places.front().front());
-    _looks.clear();
-    for (const ModelPiece::Section& section : sections) {
-        Look& look = _looks.emplace_back(_look->LookOf(section));
+    // The forms are made again only when the look's meshes or how they are drawn have changed.
+    bool isSame = !std::exchange(_isMadeAgain, false) && _looks.size() == sections.size();
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        Look look = _look->LookOf(sections[i]);
         look.isMirrored = isMirrored;
+        if (isSame && _looks[i] == look) continue;
+        if (isSame) isSame = false;
+        _looks.resize(sections.size());
+        _looks[i] = look;
     }
     for (std::size_t part = 0; part < PartCount; ++part) {
         KeptInstances& kept = _kept[part];
+        kept.castsShadow = _look->castsShadows;
+        if (isSame) continue;
         kept.forms.resize(_meshes[part].size());
         for (std::size_t form = 0; form < kept.forms.size(); ++form) {
             kept.forms[form].clear();
@@ -558,7 +566,6 @@ void ModelInstances::Submit(ViewBuilder& view) {
                     kept.forms[form].push_back({&mesh, _looks[i]});
             }
         }
-        kept.castsShadow = _look->castsShadows;
     }
     // A column's walls that look away from the eye are left out, and what the gaps hide from it; elsewhere, all walls
     // are drawn.

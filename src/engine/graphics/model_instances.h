@@ -121,8 +121,10 @@ private:
     std::array<std::vector<std::vector<std::shared_ptr<Mesh>>>, PartCount> _meshes;
     /// Made when drawn.
     mutable std::array<KeptInstances, PartCount> _kept;
-    /// Of each section of the look, as it is drawn this frame.
+    /// Of each section of the look, as its forms draw it.
     std::vector<Look> _looks;
+    /// Whether the meshes of the parts have been made since the forms were.
+    bool _isMadeAgain = false;
     /// Of each block, in the order of the blocks of each part: the places as given, and the renderers taken.
     std::vector<std::vector<Matrix4>> _places;
     std::vector<std::vector<Ref<ModelRenderer>>> _taken;

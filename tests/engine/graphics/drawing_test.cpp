@@ -224,6 +224,11 @@ TEST_F(DrawingTest, InstancesLookAsTheirModelWouldAtEachPlaceAndShareItsDrawCall
         EXPECT_EQ(Shared<Graphics>().stats().drawCalls, wholeCalls);
         EXPECT_THAT(At(instanced, {0, 4, 0}), LooksLike(Colors::Black)) << "the look is not drawn at its own place";
         EXPECT_THAT(At(instanced, places[1].position), LooksLike(Colors::Green));
+        // Tinted, the look tints every place, and again untinted.
+        ownLook->material()->SetColor("_BaseColor", Color(1, 0.5f, 1));
+        EXPECT_THAT(At(Shoot(), places[1].position), LooksLike(Color(0, 0.5f, 0)));
+        ownLook->material()->SetColor("_BaseColor", Colors::White);
+        EXPECT_THAT(At(Shoot(), places[1].position), LooksLike(Colors::Green));
 
         // A block given again shows what it holds now: one place fewer in one, one more in another.
         auto& column = blocks[Math::FloorToInt(places[1].position.x)];
